@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev
   libpolyclipping-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-  libocct-ocaf-dev libocct-data-exchange-dev
+  libocct-ocaf-dev libocct-data-exchange-dev libtbb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
