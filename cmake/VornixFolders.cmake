@@ -30,6 +30,8 @@ function(vornix_test_folder folder)
   set(target test_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    VORNIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORNIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${folder} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORNIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};VORNIX_BINARY_DIR=${PROJECT_BINARY_DIR}"
