@@ -1,0 +1,152 @@
+#pragma once
+
+// One element of a two-dimensional outline (line, arc, circle, hole, text,
+// pads and body kinds) with its geometry, angles and attributes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "geometry/GeometryTypes.h"
+
+class TBoardOutlineObjectList;
+template <class T> class TObjectList;
+
+// Kinds of outline element. Stored in one byte; ordinals in this order.
+enum TElementType : std::uint8_t {
+    etLine,
+    etArc,
+    etCircle,
+    etRectangle,
+    etSquare,
+    etOval,
+    etSlot,
+    etCircularPad,
+    etRectangularPad,
+    etOctagonalPad,
+    etText,
+    etHole,
+    etCylinder,
+    etSphere,
+    etRoundedRectangle,
+    etChampheredRectangle
+};
+
+// IDF hole class of an etHole element.
+enum TIdfHoleType : std::uint8_t { htIdfNONE, htIdfPin, htIdfVia, htIdfMounting, htIdfTooling, htIdfOther };
+
+// Text justification.
+enum THorJust : std::uint8_t { hjLeft, hjCenter, hjRight };
+enum TVerJust : std::uint8_t { vjUpper, vjMiddle, vjLower };
+
+class TOutlineObject;
+using TOutlineObjectPtr = std::shared_ptr<TOutlineObject>;
+
+class TOutlineObject {
+  public:
+    // An element with every field zero, False or empty (kind etLine).
+    TOutlineObject();
+    // The main constructor: stores the geometry and sets the attribute defaults;
+    // an arc without radius and angles gets them from its centre and end points,
+    // a circle gets its bounding box in X1..Y2 and the angles 0 and 360.
+    TOutlineObject(TElementType aElement, double aX1, double aY1, double aX2, double aY2, double aXC,
+                   double aYC, double aRad, double aStartAngle, double aEndAngle, bool aIsCw);
+
+    TOutlineObject(const TOutlineObject&) = delete;
+    TOutlineObject& operator=(const TOutlineObject&) = delete;
+
+    // A new element with aRec's geometry and properties (TextHeightFactor 1.0).
+    static TOutlineObjectPtr CreateFromRecord(const TOutlineObject& aRec);
+
+    // ---- properties ----
+    TElementType Element = etLine;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double xc = 0, yc = 0;
+    double Rad = 0;
+    double StartAngle = 0, EndAngle = 0;
+    int LoopLabel = 0;
+    bool IsCW = false;
+    bool IsMountingHole = false, IsVia = false, IsKeepout = false;
+    std::string KeepoutType;
+    std::string Comment;
+    std::string FontName;
+    std::string LayerName, NetName;
+    TIdfHoleType IdfHoleType = htIdfNONE;
+    bool Plated = false;
+    double WidthOrHeight = 0;
+    double HoleSize = 0;
+    double TextHeight = 0;
+    bool IsTtFont = false, TextIsBold = false, TextIsItalic = false;
+    double TextWidthFactor = 0, TextHeightFactor = 0;
+    THorJust TextHorizontalJustification = hjLeft;
+    TVerJust TextVerticleJustification = vjUpper;
+    bool TextIsMirrored = false;
+    std::string PadDes, ComponentDes, IdxId;
+    TColor Colour = 0;
+    std::string UniqueId;
+
+    // -1 for a clockwise element, else 1.
+    int SwArcDir() const { return IsCW ? -1 : 1; }
+
+    // ---- copies of properties ----
+    // Every field except the kind, the nine geometry values and TextHeightFactor.
+    void AddProperties(const TOutlineObject& aRec);
+    // The nine geometry values X1..EndAngle only.
+    void UpdateFromObject(const TOutlineObject& aObj);
+    // The kind, the nine geometry values and AddProperties.
+    void AsssignFromObject(const TOutlineObject& aRec);
+
+    // ---- transforms ----
+    void SwapPoints();
+    void ReversePointsWithTolerance(double aTol);
+    void ReversePoints();
+    static void RotatePoint(double xi, double yi, double xo, double yo, double AngleInRadians, bool offset,
+                            double& x, double& y);
+    void RotateObjectWithToleranceExt(double axo, double ayo, double aAngleInDegrees, double aTol,
+                                      bool aOffset);
+    void RotateObjectWithTolerance(double axo, double ayo, double aAngleInDegrees, double aTol);
+    void RotateObject(double xo, double yo, double AngleInDegrees);
+    void MirrorObject(bool AroundX, bool AroundY, bool ReverseArcs);
+    void OffsetObject(double x, double y);
+    // Scales coordinates, radius, width, hole size and text height; a
+    // floating-point error is shown in a message box and scaling stops there.
+    void ScaleObject(double aFactor);
+    // The same multiplications; errors pass to the caller.
+    void ScaleObjectExtended(double aFactor);
+
+    // ---- queries ----
+    bool IsCircleTest() const;
+    bool ZeroLengthCheck(double aTol) const;
+    void SetLoopLabelToZero() { LoopLabel = 0; }
+    bool HoleFilterTest(bool aIsGreaterThan, double aHoleFilerDiameterValue, double aTolerance) const;
+
+    // ---- angles and line measures ----
+    static double CalculateAngle(double xp, double yp, double xc, double yc, double tol);
+    static double CalculateAngleExt(double xp, double yp, double xc, double yc, double tol);
+    double CalculateAngleOfLine() const;
+    double CalculateAngleOfLineExt(double aTolerance) const;
+    void CalculateArcAnglesUsingEndPointsWithTolerance(double aTol);
+    void CalculateArcAnglesUsingEndPoints();
+    void CalculateAltiumArcAnglesUsingEndPoints();
+    void CalculateArcEndPointsUsingAngles();
+    double CalcLineLength() const;
+    void CalcCenterPointOfLine(double& axc, double& ayc) const;
+    double CalcGradient() const;
+    bool CalcEquationOfLine(double& m, double& c) const;
+    bool CalcEquationOfLineAtRightAngleThroughPoint(double px, double py, double& m, double& c) const;
+    bool CalcEquationOfBisector(double& m, double& c) const;
+    void CalcRadius();
+    double CalcSweepAngle() const;
+    int GetQuadrantOfLine() const;
+
+    // ---- verify-log texts ----
+    std::string GetElementName() const;
+    std::string InfoByElement() const;
+    std::string GetInfo() const;
+
+    // >>> holes: members added by the arc-stroking / clipping helper >>>
+    // <<< holes <<<
+};
+
+// The gradient value that marks a vertical line.
+constexpr double VerticalGradient = 999999;
