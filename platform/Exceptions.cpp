@@ -1,0 +1,7 @@
+#include "platform/Exceptions.h"
+
+EListError::EListError(int index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+
+void Abort() {
+    throw EAbort();
+}
