@@ -1,7 +1,5 @@
 #include "platform/Graphics.h"
 
-#include <cstdio>
-
 #include "platform/SysUtils.h"
 
 namespace {
@@ -38,14 +36,6 @@ const TColorName kNames[] = {
     {clDkGray, "clDkGray"},
 };
 } // namespace
-
-std::string ColorToString(TColor colour) {
-    for (const auto& n : kNames)
-        if (n.Value == colour) return n.Name;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "$%08X", static_cast<uint32_t>(colour));
-    return buf;
-}
 
 bool IdentToColor(const std::string& text, TColor& colour) {
     for (const auto& n : kNames)

@@ -44,9 +44,8 @@ constexpr int GetBValue(TColor c) {
     return (c >> 16) & 0xFF;
 }
 
-// The identifier of a standard colour ("clRed"), else "$" and eight upper-case
-// hexadecimal digits.
-std::string ColorToString(TColor colour);
-// The reverse; false when the text is neither an identifier nor a number.
+// (Colour-to-text lives with the outline reports: geometry/ColourText.h.)
+// A standard colour identifier ("clRed") or a number ("$0000FF", "255") to a
+// colour; false when the text is neither.
 bool IdentToColor(const std::string& text, TColor& colour);
 TColor StringToColor(const std::string& text); // EConvertError when invalid
