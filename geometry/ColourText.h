@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "geometry/GeometryTypes.h"
+#include "platform/Graphics.h"
 
 // The identifier of a standard or system colour ("clBlack", "clBtnFace",
 // "clNone"...) when the value is one, otherwise "$" followed by the value as

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "geometry/GeometryTypes.h"
+#include "platform/Graphics.h"
 
 class TBoardOutlineObjectList;
 template <class T> class TObjectList;
