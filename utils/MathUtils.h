@@ -1,0 +1,38 @@
+#pragma once
+// Length units and the plane geometry the IDF reader and the outline
+// geometry need. Pure functions; nothing keeps state.
+#include <cstdint>
+#include <string>
+
+enum TUnitsType : uint8_t { utNONE, utMM, utTHOU, utTNM, utINCH, utMETRE, utCM };
+
+// Member names in declaration order ("utNONE" ... "utCM").
+extern const char* const TUnitsTypeNames[7];
+// The member's name without "ut" ("MM", "THOU", "METRE", "CM"); "" when out of range.
+std::string UnitsTypeName(TUnitsType units);
+
+struct TRealPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// angle x 6.283185307179586 / 360
+double DegreesToRadians(double angle);
+double PointDistance(const TRealPoint& P1, const TRealPoint& P2);
+double DistanceBetweenPoints(double x1, double y1, double x2, double y2);
+// Centre of the arc from P1 to P2 with the included angle `a` in radians
+// (positive counter-clockwise). Not defined for a = 0 or a full turn.
+void ArcCentreFromEndPoints(TRealPoint& Centre, const TRealPoint& P1, const TRealPoint& P2, double a);
+// A length converted between units, through metres. utNONE and utTNM are
+// taken as one metre when converted from and give 1.0 when converted to.
+double ConvertUnits(TUnitsType From, TUnitsType To, double Value);
+// The direction of (x, y) seen from (xc, yc) in degrees, in (-90, 270].
+double AngleAboutCentre(double x, double y, double xc, double yc);
+// Radius from the centre to (x1, y1); the angles of both points about it.
+void RadiusAndAnglesFromCentre(double xc, double yc, double x1, double y1, double x2, double y2, double& Rad,
+                               double& StartAngle, double& EndAngle);
+// The two intersection points of two circles; with circles that touch, miss
+// or nest, both are the base point on the centre line; concentric circles
+// leave the outputs untouched.
+void CircleCircleIntersection(double x1, double y1, double r1, double x2, double y2, double r2, double& xa,
+                              double& ya, double& xb, double& yb);
