@@ -1,0 +1,80 @@
+#pragma once
+// The run-time services the program takes from its surroundings, each behind
+// a process-wide current instance that tests replace: clipboard, help viewer,
+// busy cursor, pending-message pump, sleep, environment, program file and
+// version. The clock is in platform/Clock.h, the prompts in platform/Prompts.h.
+// Until something else is installed the clipboard, help viewer, busy cursor
+// and pump use Qt (platform/qt/QtServices.h); they do nothing harmful when no
+// QApplication exists.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/Prompts.h"
+
+// ---- Clipboard (plain text) ----
+class IClipboard {
+  public:
+    virtual ~IClipboard() = default;
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string GetText() = 0;
+};
+IClipboard& Clipboard();
+void SetClipboard(std::shared_ptr<IClipboard> clipboard); // nullptr: the default
+
+// ---- Help viewer ----
+class IHelpViewer {
+  public:
+    virtual ~IHelpViewer() = default;
+    // Opens the help file at a context; false when it could not be shown
+    // (the viewer itself tells the user why).
+    virtual bool ShowHelp(const std::string& helpFile, int context) = 0;
+};
+IHelpViewer& HelpViewer();
+void SetHelpViewer(std::shared_ptr<IHelpViewer> viewer);
+
+// ---- Busy cursor ----
+class IBusyCursor {
+  public:
+    virtual ~IBusyCursor() = default;
+    virtual void SetBusy(bool busy) = 0;
+};
+void SetBusyCursorHandler(std::shared_ptr<IBusyCursor> handler);
+// The hourglass on (true) or back to the normal cursor (false).
+void SetBusyCursor(bool busy);
+// What SetBusyCursor was last called with.
+bool IsBusyCursor();
+
+// ---- Pending-message pump ----
+class IMessagePump {
+  public:
+    virtual ~IMessagePump() = default;
+    virtual void ProcessMessages() = 0;
+};
+void SetMessagePump(std::shared_ptr<IMessagePump> pump);
+// Lets pending window messages (repaints, the Stop button) run.
+void ProcessMessages();
+
+// ---- Sleep ----
+// Waits `ms` milliseconds through the current sleep function; tests replace
+// it (NoSleep) so they do not wait.
+void Sleep(int ms);
+void SetSleepFunction(std::function<void(int)> sleeper); // empty: real sleep
+
+// ---- Environment ----
+// The variable's value, "" when unset.
+std::string GetEnv(const std::string& name);
+bool HasEnv(const std::string& name);
+
+// ---- Program file and version ----
+// The running program's full path (from /proc/self/exe unless overridden).
+std::string ProgramFileName();
+void SetProgramFileName(const std::string& path); // "" restores the real one
+// The project version compiled in ("1.0.0"), and its parts.
+std::string ProgramVersionString();
+int ProgramVersionMajor();
+int ProgramVersionMinor();
+int ProgramVersionPatch();
