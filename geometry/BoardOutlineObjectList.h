@@ -164,6 +164,42 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     std::string GetLayerStr() const;
 
     // >>> holes: members added by the arc-stroking / clipping helper >>>
+    // ---- arc stroking ----
+    // StrokeArcs on every list of aLists; False when any of them failed.
+    static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);
+    bool StrokeArcs(double aTol);
+    // Replaces arcs, circle-like elements and ovals by chords and rechains the
+    // list into closed shapes; False (and the list unchanged) when no shape closes.
+    bool StrokeArcsWithSweepAngle(double aTol, double aSweepAngle);
+    // Appends the chords of element aIndex to List; the element is not changed.
+    void ArcObjectToLines(int aIndex, double aTol, double aSweepAngle, TBoardOutlineObjectList& List) const;
+
+    // ---- polygon points to a closed chain ----
+    bool StartAndEndPointsEqualTest(double aTol) const;
+    bool PolygonPointsToNormalList(double aTol);
+
+    // ---- lines to arcs ----
+    bool LinesToArcs(double aTolerance, bool aIsCircle);
+    void ShiftUp();
+    void ShiftToIndex(int aIndex);
+    void ShiftLongestLineToStartOfList(double aTol);
+    bool NextLineIsAtLessThanMinimumAngle(int aCurrentIndex, double aTolerance) const;
+    bool LinesEqualLengthTest(int aIndex, double aArcCenterTol) const;
+    bool NextTwoLinesArePartOfArcTest(int aIndex, double aArcCenterTol, double& xc, double& yc) const;
+    bool StartOfArcTest(int aIndex, double aArcCenterTol, double& xc, double& yc) const;
+    bool NextLineIsPartOfArcTest(int aIndex, double aArcCenterTol, double aXC, double aYC) const;
+    bool LastLineIsPartOfArcTest(double aArcCenterTol, double aXC, double aYC) const;
+    bool StartArcIsClockWiseUsingLines(int aCurrentLine, double aTolerance) const;
+    bool CalcInterSectionOfBiSectors(int index1, int index2, double& x, double& y) const;
+    bool IsRectExt(double aTolerance) const;
+    static bool LocalCalcIntersectionPointOfLines(double m1, double c1, double m2, double c2, double& x, double& y);
+
+    // ---- shapes from lists of lists ----
+    // Makes every list of aLists its first closed shape, then moves all their
+    // elements here (loop label k for list k); False at the first list that
+    // does not close.
+    bool PopulateFromObjectListsExt(const TOutlineLists& aLists, double aTol);
+    bool ListHasSlots() const;
     // <<< holes <<<
 };
 

@@ -145,6 +145,18 @@ class TOutlineObject {
     std::string GetInfo() const;
 
     // >>> holes: members added by the arc-stroking / clipping helper >>>
+    // ---- arc to chords ----
+    // Appends to List a new owning list of counter-clockwise chords of at most
+    // aSweepAngle (+1) degrees on the radius Rad + WidthOrHeight / 2 and
+    // returns its index; -1 (List unchanged) when no chord was made or the
+    // sweep is not positive. A clockwise element is left reversed.
+    int ArcObjectToListInObjectList(double aTol, double aSweepAngle, TObjectList<TBoardOutlineObjectList>& List);
+
+    // ---- element to polygon ----
+    // Appends the closed outline(s) of this element to List.
+    bool ElementToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool OvalPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool OvalToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     // <<< holes <<<
 };
 

@@ -1,0 +1,259 @@
+// Rebuilding arcs and circles from closed outlines of straight lines (such as
+// the polygons the clipping returns), and gathering lists of loops into one
+// outline list.
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/BoardOutlineObjectList.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Two points are equal when both coordinate differences are within aTol.
+bool PointsWithin(double x1, double y1, double x2, double y2, double aTol) {
+    return SameValue(x1, x2, aTol) && SameValue(y1, y2, aTol);
+}
+
+// Gradients that differ by no more than this are parallel.
+constexpr double ParallelGradientTolerance = 1e-4;
+
+// A corner whose interior angle is below this many degrees ends a run of chords.
+constexpr double MinimumArcAngle = 120;
+
+} // namespace
+
+void TBoardOutlineObjectList::ShiftUp() {
+    if (Count() > 1) Move(0, Count() - 1);
+}
+
+void TBoardOutlineObjectList::ShiftToIndex(int aIndex) {
+    for (int i = 0; i < aIndex; ++i)
+        ShiftUp();
+}
+
+void TBoardOutlineObjectList::ShiftLongestLineToStartOfList(double aTol) {
+    const int index = GetIndexOfLongestLine(aTol);
+    if (index > 0) ShiftToIndex(index);
+}
+
+bool TBoardOutlineObjectList::LocalCalcIntersectionPointOfLines(double m1, double c1, double m2, double c2,
+                                                                double& x, double& y) {
+    if (SameValue(m1, m2, ParallelGradientTolerance)) return false;
+    if (m1 == VerticalGradient) {
+        x = c1;
+        y = m2 * c1 + c2;
+    } else if (m2 == VerticalGradient) {
+        x = c2;
+        y = m1 * c2 + c1;
+    } else {
+        x = (c2 - c1) / (m1 - m2);
+        y = m1 * x + c1;
+    }
+    return true;
+}
+
+bool TBoardOutlineObjectList::CalcInterSectionOfBiSectors(int index1, int index2, double& x,
+                                                          double& y) const {
+    const auto& line1 = GetRecord(index1);
+    const auto& line2 = GetRecord(index2);
+    if (line1->Element != etLine || line2->Element != etLine) return false;
+    double m1 = 0, c1 = 0, m2 = 0, c2 = 0;
+    line1->CalcEquationOfBisector(m1, c1);
+    line2->CalcEquationOfBisector(m2, c2);
+    if (SameValue(m1, m2, ParallelGradientTolerance)) return false;
+    double my = 0;
+    if (m1 == VerticalGradient) line1->CalcCenterPointOfLine(c1, my);
+    if (m2 == VerticalGradient) line2->CalcCenterPointOfLine(c2, my);
+    return LocalCalcIntersectionPointOfLines(m1, c1, m2, c2, x, y);
+}
+
+bool TBoardOutlineObjectList::IsRectExt(double aTolerance) const {
+    if (Count() != 4 || !ContainsLinesOnly()) return false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!CalcInterSectionOfBiSectors(0, 1, x1, y1) || !CalcInterSectionOfBiSectors(2, 3, x2, y2))
+        return false;
+    return std::fabs(x1 - x2) <= aTolerance && std::fabs(y1 - y2) <= aTolerance;
+}
+
+bool TBoardOutlineObjectList::NextLineIsAtLessThanMinimumAngle(int aCurrentIndex, double aTolerance) const {
+    TBoardOutlineObjectList pair;
+    pair.SetOwnsObjects(true);
+    pair.AddFromRecord(*GetRecord(aCurrentIndex));
+    pair.AddFromRecord(*GetRecord(aCurrentIndex + 1));
+    const auto& first = pair.GetRecord(0);
+    const auto& next = pair.GetRecord(1);
+    const double alpha = first->CalculateAngleOfLineExt(aTolerance);
+    pair.RotateAroundPointWithTolerance(-alpha, first->X1, first->Y1, aTolerance);
+    const double beta = next->CalculateAngleOfLineExt(aTolerance);
+    const int quadrant = next->GetQuadrantOfLine();
+    const double interior = (quadrant == 1 || quadrant == 2) ? 180 - beta : beta - 180;
+    return interior < MinimumArcAngle;
+}
+
+bool TBoardOutlineObjectList::LinesEqualLengthTest(int aIndex, double aArcCenterTol) const {
+    if (aIndex + 2 > Count() - 1) return false;
+    return SameValue(GetRecord(aIndex + 1)->CalcLineLength(), GetRecord(aIndex + 2)->CalcLineLength(),
+                     aArcCenterTol);
+}
+
+bool TBoardOutlineObjectList::NextTwoLinesArePartOfArcTest(int aIndex, double aArcCenterTol, double& xc,
+                                                           double& yc) const {
+    xc = -1;
+    yc = -1;
+    if (aIndex + 2 > Count() - 1) return false;
+    double px = 0, py = 0, qx = 0, qy = 0;
+    if (!CalcInterSectionOfBiSectors(aIndex, aIndex + 1, px, py) ||
+        !CalcInterSectionOfBiSectors(aIndex + 1, aIndex + 2, qx, qy))
+        return false;
+    if (!PointsWithin(px, py, qx, qy, aArcCenterTol)) return false;
+    xc = px;
+    yc = py;
+    return true;
+}
+
+bool TBoardOutlineObjectList::StartOfArcTest(int aIndex, double aArcCenterTol, double& xc, double& yc) const {
+    xc = -1;
+    yc = -1;
+    return LinesEqualLengthTest(aIndex, aArcCenterTol) &&
+           NextTwoLinesArePartOfArcTest(aIndex, aArcCenterTol, xc, yc);
+}
+
+bool TBoardOutlineObjectList::NextLineIsPartOfArcTest(int aIndex, double aArcCenterTol, double aXC,
+                                                      double aYC) const {
+    if (aIndex >= Count() - 1) return false;
+    double x = 0, y = 0;
+    return CalcInterSectionOfBiSectors(aIndex - 1, aIndex, x, y) &&
+           PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+}
+
+bool TBoardOutlineObjectList::LastLineIsPartOfArcTest(double aArcCenterTol, double aXC, double aYC) const {
+    if (Count() < 2) return false;
+    double x = 0, y = 0;
+    return CalcInterSectionOfBiSectors(Count() - 2, Count() - 1, x, y) &&
+           PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+}
+
+bool TBoardOutlineObjectList::StartArcIsClockWiseUsingLines(int aCurrentLine, double aTolerance) const {
+    TBoardOutlineObjectList pair;
+    pair.SetOwnsObjects(true);
+    pair.AddFromRecord(*GetRecord(aCurrentLine));
+    pair.AddFromRecord(*GetRecord(aCurrentLine + 1));
+    const auto& first = pair.GetRecord(0);
+    const auto& next = pair.GetRecord(1);
+    const double alpha = first->CalculateAngleOfLineExt(aTolerance / 10);
+    pair.RotateAroundPoint(-alpha, first->X1, first->Y1);
+    return next->Y2 <= next->Y1;
+}
+
+bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
+    if (Count() == 1 || !ContainsLinesOnly() || IsRectExt(aTolerance)) return true;
+
+    TBoardOutlineObjectList output;
+    output.SetOwnsObjects(true);
+    output.AddListProperties(*this);
+
+    ShiftLongestLineToStartOfList(aTolerance);
+
+    const int n = Count();
+    int i = 0;
+    bool inArc = false;
+    bool arcFound = false;
+    double xc = 0, yc = 0;
+    TOutlineObjectPtr arc;
+
+    const auto extendArc = [&](const TOutlineObject& line) {
+        arc->X2 = line.X2;
+        arc->Y2 = line.Y2;
+        arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+    };
+    const auto makeCircle = [&]() {
+        arc->Element = etCircle;
+        arc->StartAngle = 0;
+        arc->EndAngle = 360;
+    };
+
+    while (i < n - 1) {
+        const auto& line = GetRecord(i);
+        if (!inArc && !aIsCircle && NextLineIsAtLessThanMinimumAngle(i, aTolerance)) {
+            output.AddFromRecord(*line);
+            ++i;
+        } else if (inArc) {
+            if (NextLineIsPartOfArcTest(i, aTolerance, xc, yc)) {
+                extendArc(*line);
+            } else {
+                output.AddFromRecord(*line);
+                inArc = false;
+            }
+            ++i;
+        } else if (StartOfArcTest(i, aTolerance, xc, yc)) {
+            arcFound = true;
+            const bool clockwise = StartArcIsClockWiseUsingLines(i, aTolerance);
+            arc = output.GetRecord(output.AddFromRecord(*line));
+            const auto& last = GetRecord(i + 2);
+            arc->Element = etArc;
+            arc->xc = xc;
+            arc->yc = yc;
+            arc->X2 = last->X2;
+            arc->Y2 = last->Y2;
+            arc->CalcRadius();
+            arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+            arc->IsCW = clockwise;
+            inArc = true;
+            i += 3;
+        } else {
+            output.AddFromRecord(*line);
+            ++i;
+        }
+    }
+
+    if (i == n - 1) {
+        const auto& line = GetRecord(n - 1);
+        const bool onlyOneArcSoFar = output.Count() == 1 && output.GetRecord(0)->Element == etArc;
+        if (inArc && (LastLineIsPartOfArcTest(aTolerance, xc, yc) || (n > 11 && onlyOneArcSoFar))) {
+            extendArc(*line);
+            if (output.GetRecord(0) == arc) makeCircle();
+        } else {
+            output.AddFromRecord(*line);
+        }
+    } else if (inArc && output.Count() == 1 && output.GetRecord(0) == arc) {
+        // Three lines consumed by the first arc test: the arc runs all the way
+        // round from its start back to it, so it is a circle.
+        makeCircle();
+    }
+
+    if (!arcFound) return true;
+    if (!output.MakeShapeExt(aTolerance)) return false;
+    Clear();
+    AddDataFromList(output);
+
+    // One arc that the start of the list split in two becomes one element.
+    if (Count() >= 2) {
+        const auto& first = GetRecord(0);
+        const auto& last = GetRecord(Count() - 1);
+        if (first->Element == etArc && last->Element == etArc &&
+            SameValue(first->Rad, last->Rad, aTolerance) && SameValue(first->xc, last->xc, aTolerance) &&
+            SameValue(first->yc, last->yc, aTolerance) &&
+            PointsWithin(first->X1, first->Y1, last->X2, last->Y2, aTolerance)) {
+            first->X1 = last->X1;
+            first->Y1 = last->Y1;
+            first->CalculateArcAnglesUsingEndPoints();
+            Delete(Count() - 1);
+        }
+    }
+    return true;
+}
+
+bool TBoardOutlineObjectList::PopulateFromObjectListsExt(const TOutlineLists& aLists, double aTol) {
+    if (aLists.Count() == 0) return true;
+    for (const auto& list : aLists)
+        if (!list->MakeShapeExt(aTol)) return false;
+    MoveObjectsFromLists(aLists);
+    return true;
+}
+
+bool TBoardOutlineObjectList::ListHasSlots() const {
+    for (const auto& rec : *this)
+        if (rec->Element == etSlot) return true;
+    return false;
+}

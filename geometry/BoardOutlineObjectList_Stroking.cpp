@@ -1,0 +1,72 @@
+// Replacing the arcs, circles and ovals of outline lists by straight chords,
+// so that the outlines can be handed to the integer polygon clipping.
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/BoardOutlineObjectList.h"
+
+namespace {
+
+// Strokes aElement (a working copy: the stroking may reverse and turn it) and
+// moves its chords to the end of aTarget.
+void AppendChordsOf(TOutlineObject& aElement, double aTol, double aSweepAngle,
+                    TBoardOutlineObjectList& aTarget) {
+    TOutlineLists chordLists;
+    if (aElement.ArcObjectToListInObjectList(aTol, aSweepAngle, chordLists) >= 0)
+        aTarget.MoveObjectsFromList(*chordLists[0]);
+}
+
+} // namespace
+
+bool TBoardOutlineObjectList::StrokeObjectLists(const TOutlineLists& aLists, double aTol) {
+    bool result = true;
+    for (const auto& list : aLists)
+        if (!list->StrokeArcs(aTol)) result = false;
+    return result;
+}
+
+bool TBoardOutlineObjectList::StrokeArcs(double aTol) {
+    return StrokeArcsWithSweepAngle(aTol, 5);
+}
+
+void TBoardOutlineObjectList::ArcObjectToLines(int aIndex, double aTol, double aSweepAngle,
+                                               TBoardOutlineObjectList& List) const {
+    // The chords are made from a copy, so the element keeps its direction.
+    const auto copy = TOutlineObject::CreateFromRecord(*GetRecord(aIndex));
+    AppendChordsOf(*copy, aTol, aSweepAngle, List);
+}
+
+bool TBoardOutlineObjectList::StrokeArcsWithSweepAngle(double aTol, double aSweepAngle) {
+    if (ContainsLinesOnly()) return true;
+    if (!(aSweepAngle > 0) || !std::isfinite(aSweepAngle)) return false;
+
+    // The elements of this list are only read here: when the chords do not
+    // chain into a closed shape the list stays exactly as it was.
+    TBoardOutlineObjectList stroked;
+    stroked.SetOwnsObjects(true);
+    stroked.AddListProperties(*this);
+    for (int i = 0; i < Count(); ++i) {
+        const auto& rec = GetRecord(i);
+        if (rec->Element == etArc) {
+            ArcObjectToLines(i, aTol, aSweepAngle, stroked);
+        } else if (rec->IsCircleTest()) {
+            const auto copy = TOutlineObject::CreateFromRecord(*rec);
+            copy->StartAngle = 0;
+            copy->EndAngle = 360;
+            AppendChordsOf(*copy, aTol, aSweepAngle, stroked);
+        } else if (rec->Element == etOval) {
+            TOutlineLists polygons;
+            rec->ElementToPolygon(aTol, polygons);
+            if (polygons.Count() == 1) stroked.MoveObjectsFromList(*polygons[0]);
+        } else {
+            stroked.AddFromRecord(*rec);
+        }
+    }
+
+    TOutlineLists shapes;
+    if (!stroked.CreateShapesWithErrorList(aTol, shapes)) return false;
+    Clear();
+    MoveObjectsFromLists(shapes);
+    return true;
+}
