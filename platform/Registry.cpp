@@ -1,0 +1,667 @@
+#include "platform/Registry.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <pwd.h>
+#include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/Services.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The hive in memory
+
+struct TValue {
+    std::string Name;
+    TRegDataType Kind = rdUnknown;
+    std::string Text;           // rdString
+    uint32_t Dword = 0;         // rdInteger
+    std::vector<uint8_t> Bytes; // rdBinary
+};
+
+struct TKey {
+    std::string
+        Path; // root-qualified: "Software\X" for the current user, "HKEY_LOCAL_MACHINE\Software\X" else
+    std::vector<TValue> Values;
+};
+
+struct THive {
+    std::vector<TKey> Keys;
+
+    TKey* Find(const std::string& path) {
+        for (auto& k : Keys)
+            if (SameText(k.Path, path)) return &k;
+        return nullptr;
+    }
+    bool Exists(const std::string& path) const {
+        if (path.empty()) return true;
+        const std::string prefix = UpperCase(path) + "\\";
+        for (const auto& k : Keys) {
+            if (SameText(k.Path, path)) return true;
+            if (UpperCase(k.Path).compare(0, prefix.size(), prefix) == 0) return true;
+        }
+        return false;
+    }
+    TKey& Create(const std::string& path) {
+        // every ancestor gets its own section, as a registry export lists them
+        std::string partial;
+        size_t pos = 0;
+        while (true) {
+            size_t next = path.find('\\', pos);
+            partial = path.substr(0, next);
+            if (!Find(partial)) Keys.push_back(TKey{partial, {}});
+            if (next == std::string::npos) break;
+            pos = next + 1;
+        }
+        return *Find(path);
+    }
+};
+
+TValue* FindValue(TKey* key, const std::string& name) {
+    if (!key) return nullptr;
+    for (auto& v : key->Values)
+        if (SameText(v.Name, name)) return &v;
+    return nullptr;
+}
+
+std::string Normalise(const std::string& path) {
+    std::string out, part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '\\')) {
+        if (part.empty()) continue;
+        if (!out.empty()) out += '\\';
+        out += part;
+    }
+    return out;
+}
+
+std::string RootName(HKEY root) {
+    switch (root) {
+    case HKEY_CLASSES_ROOT:
+        return "HKEY_CLASSES_ROOT";
+    case HKEY_LOCAL_MACHINE:
+        return "HKEY_LOCAL_MACHINE";
+    case HKEY_USERS:
+        return "HKEY_USERS";
+    case HKEY_CURRENT_CONFIG:
+        return "HKEY_CURRENT_CONFIG";
+    default:
+        return ""; // the current user's hive is written without a root name
+    }
+}
+
+std::string Qualified(HKEY root, const std::string& path) {
+    std::string r = RootName(root);
+    if (r.empty()) return path;
+    return path.empty() ? r : r + "\\" + path;
+}
+
+// ---------------------------------------------------------------------------
+// Reading and writing the file
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Reads a quoted text starting at s[pos] == '"'; pos ends after the closing quote.
+bool ReadQuoted(const std::string& s, size_t& pos, std::string& out) {
+    if (pos >= s.size() || s[pos] != '"') return false;
+    ++pos;
+    out.clear();
+    while (pos < s.size()) {
+        char c = s[pos++];
+        if (c == '"') return true;
+        if (c == '\\') {
+            if (pos >= s.size()) return false;
+            char e = s[pos++];
+            out += e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+bool ParseHex(const std::string& s, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::string t;
+    for (char c : s)
+        if (c != ' ' && c != '\t') t += c;
+    if (t.empty()) return true;
+    std::istringstream in(t);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item.size() != 2 || !std::isxdigit(static_cast<unsigned char>(item[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(item[1])))
+            return false;
+        bytes.push_back(static_cast<uint8_t>(std::stoul(item, nullptr, 16)));
+    }
+    return true;
+}
+
+bool ParseHive(const std::string& text, THive& hive, std::string& error) {
+    hive.Keys.clear();
+    std::vector<std::string> lines;
+    {
+        std::string line;
+        std::istringstream in(text);
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    TKey* current = nullptr;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        std::string line = Trim(lines[n]);
+        const size_t lineNo = n + 1;
+        if (line.empty() || line[0] == ';' || line.rfind("Windows Registry Editor", 0) == 0 ||
+            line == "REGEDIT4")
+            continue;
+        if (line[0] == '[') {
+            if (line.back() != ']') {
+                error = "line " + std::to_string(lineNo) + ": unterminated key name";
+                return false;
+            }
+            std::string path = Normalise(line.substr(1, line.size() - 2));
+            if (StartsText("HKEY_CURRENT_USER", path)) path = Normalise(path.substr(17));
+            current = hive.Find(path);
+            if (!current) {
+                hive.Keys.push_back(TKey{path, {}});
+                current = &hive.Keys.back();
+            }
+            continue;
+        }
+        if (!current) {
+            error = "line " + std::to_string(lineNo) + ": value outside a key";
+            return false;
+        }
+        TValue v;
+        size_t pos = 0;
+        if (line[0] == '@') {
+            pos = 1;
+        } else if (!ReadQuoted(line, pos, v.Name)) {
+            error = "line " + std::to_string(lineNo) + ": bad value name";
+            return false;
+        }
+        if (pos >= line.size() || line[pos] != '=') {
+            error = "line " + std::to_string(lineNo) + ": '=' expected";
+            return false;
+        }
+        ++pos;
+        std::string data = line.substr(pos);
+        if (!data.empty() && data[0] == '"') {
+            size_t p = 0;
+            if (!ReadQuoted(data, p, v.Text) || Trim(data.substr(p)) != "") {
+                error = "line " + std::to_string(lineNo) + ": bad text value";
+                return false;
+            }
+            v.Kind = rdString;
+        } else if (StartsText("dword:", data)) {
+            std::string hex = Trim(data.substr(6));
+            if (hex.empty() || hex.size() > 8 ||
+                hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+                error = "line " + std::to_string(lineNo) + ": bad dword value";
+                return false;
+            }
+            v.Kind = rdInteger;
+            v.Dword = static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
+        } else if (StartsText("hex:", data)) {
+            std::string hex = data.substr(4);
+            while (!hex.empty() && hex.back() == '\\' && n + 1 < lines.size()) {
+                hex.pop_back();
+                hex += Trim(lines[++n]);
+            }
+            if (!ParseHex(hex, v.Bytes)) {
+                error = "line " + std::to_string(lineNo) + ": bad binary value";
+                return false;
+            }
+            v.Kind = rdBinary;
+        } else {
+            error = "line " + std::to_string(lineNo) + ": unknown value kind";
+            return false;
+        }
+        if (TValue* old = FindValue(current, v.Name))
+            *old = std::move(v);
+        else
+            current->Values.push_back(std::move(v));
+    }
+    return true;
+}
+
+std::string WriteHive(const THive& hive) {
+    std::string out = "; VornixIdf settings (registry export style)\n";
+    for (const auto& k : hive.Keys) {
+        out += "\n[" + k.Path + "]\n";
+        for (const auto& v : k.Values) {
+            out += v.Name.empty() ? "@=" : "\"" + Escape(v.Name) + "\"=";
+            switch (v.Kind) {
+            case rdInteger: {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "dword:%08x", v.Dword);
+                out += buf;
+                break;
+            }
+            case rdBinary: {
+                out += "hex:";
+                for (size_t i = 0; i < v.Bytes.size(); ++i) {
+                    char buf[4];
+                    std::snprintf(buf, sizeof buf, "%02x", v.Bytes[i]);
+                    if (i) out += ',';
+                    out += buf;
+                }
+                break;
+            }
+            default:
+                out += "\"" + Escape(v.Text) + "\"";
+            }
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+std::mutex gProblemsMutex;
+std::vector<std::string> gProblems;
+
+void Report(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::lock_guard<std::mutex> lock(gProblemsMutex);
+    gProblems.push_back(text);
+}
+
+// An exclusive lock on "<hive>.lock" for the lifetime of the object.
+class THiveLock {
+  public:
+    explicit THiveLock(const std::string& hive) {
+        ForceDirectories(ExtractFilePath(hive));
+        FFd = ::open((hive + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (FFd >= 0) {
+            while (::flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~THiveLock() {
+        if (FFd >= 0) {
+            ::flock(FFd, LOCK_UN);
+            ::close(FFd);
+        }
+    }
+    THiveLock(const THiveLock&) = delete;
+    THiveLock& operator=(const THiveLock&) = delete;
+
+  private:
+    int FFd = -1;
+};
+
+enum class TLoad { Ok, Missing, SetAside, Unreadable };
+
+// Loads the hive; a file that cannot be parsed is renamed aside and reported.
+TLoad LoadHive(const std::string& file, THive& hive) {
+    hive.Keys.clear();
+    if (!FileExists(file)) return TLoad::Missing;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Report("Settings file \"" + file + "\" cannot be read: " + std::strerror(errno));
+        return TLoad::Unreadable;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    if (ParseHive(ss.str(), hive, error)) return TLoad::Ok;
+    hive.Keys.clear();
+    std::string aside = file + ".bad-" + FormatDateTime("yyyymmdd-hhnnss", Now());
+    for (int k = 1; FileExists(aside); ++k)
+        aside = file + ".bad-" + FormatDateTime("yyyymmdd-hhnnss", Now()) + "-" + std::to_string(k);
+    if (std::rename(file.c_str(), aside.c_str()) == 0) {
+        Report("Settings file \"" + file + "\" could not be read (" + error + "); it was kept as \"" + aside +
+               "\" and the settings start from their defaults");
+        return TLoad::SetAside;
+    }
+    Report("Settings file \"" + file + "\" could not be read (" + error + ") nor moved aside");
+    return TLoad::Unreadable;
+}
+
+void SaveHive(const std::string& file, const THive& hive) {
+    const std::string temp = file + ".tmp" + std::to_string(::getpid());
+    const std::string text = WriteHive(hive);
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(errno));
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
+        int err = errno;
+        std::remove(temp.c_str());
+        throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(err));
+    }
+}
+
+// Runs a change on the hive under the lock and writes it when `change` says so.
+template <class F> auto Modify(const std::string& file, F change) {
+    THiveLock lock(file);
+    THive hive;
+    if (LoadHive(file, hive) == TLoad::Unreadable)
+        throw ERegistryException("Settings file \"" + file + "\" cannot be read; it is left as it is");
+    bool write = false;
+    auto result = change(hive, write);
+    if (write) SaveHive(file, hive);
+    return result;
+}
+
+THive Read(const std::string& file) {
+    THive hive;
+    if (!FileExists(file)) return hive;
+    THiveLock lock(file);
+    LoadHive(file, hive);
+    return hive;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+std::string SettingsHivePath() {
+    std::string env = GetEnv("VORNIX_IDF_SETTINGS");
+    if (!env.empty()) return env;
+    std::string config = GetEnv("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') {
+        std::string home = GetEnv("HOME");
+        if (home.empty()) {
+            if (passwd* pw = ::getpwuid(::getuid())) home = pw->pw_dir ? pw->pw_dir : "";
+        }
+        if (home.empty()) home = "/tmp";
+        config = IncludeTrailingPathDelimiter(home) + ".config";
+    }
+    return IncludeTrailingPathDelimiter(config) + "VornixIdf/settings.reg";
+}
+
+std::vector<std::string> HiveProblems() {
+    std::lock_guard<std::mutex> lock(gProblemsMutex);
+    return gProblems;
+}
+
+void ClearHiveProblems() {
+    std::lock_guard<std::mutex> lock(gProblemsMutex);
+    gProblems.clear();
+}
+
+TRegistry::TRegistry() = default;
+TRegistry::TRegistry(std::string hiveFile) : FHiveFile(std::move(hiveFile)) {}
+
+std::string TRegistry::HiveFile() const {
+    return FHiveFile.empty() ? SettingsHivePath() : FHiveFile;
+}
+
+void TRegistry::SetRootKey(HKEY root) {
+    if (root != FRootKey) CloseKey();
+    FRootKey = root;
+}
+
+std::string TRegistry::FullPath(const std::string& key) const {
+    if (!key.empty() && key[0] == '\\') return Normalise(key);
+    if (FOpen && !FCurrentPath.empty()) return Normalise(FCurrentPath + "\\" + key);
+    return Normalise(key);
+}
+
+std::string TRegistry::ValueKeyPath() const {
+    return Qualified(FRootKey, FOpen ? FCurrentPath : "");
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    const std::string path = FullPath(key);
+    const std::string q = Qualified(FRootKey, path);
+    bool exists = Read(HiveFile()).Exists(q);
+    if (!exists) {
+        if (!canCreate || path.empty()) return false;
+        try {
+            Modify(HiveFile(), [&](THive& hive, bool& write) {
+                if (!hive.Exists(q)) {
+                    hive.Create(q);
+                    write = true;
+                }
+                return 0;
+            });
+        } catch (const ERegistryException&) {
+            return false;
+        }
+    }
+    FCurrentPath = path;
+    FOpen = true;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const std::string& key) {
+    return OpenKey(key, false);
+}
+
+void TRegistry::CloseKey() {
+    FOpen = false;
+    FCurrentPath.clear();
+}
+
+bool TRegistry::KeyExists(const std::string& key) {
+    return Read(HiveFile()).Exists(Qualified(FRootKey, FullPath(key)));
+}
+
+bool TRegistry::ValueExists(const std::string& name) {
+    THive hive = Read(HiveFile());
+    return FindValue(hive.Find(ValueKeyPath()), name) != nullptr;
+}
+
+TRegDataType TRegistry::GetDataType(const std::string& name) {
+    THive hive = Read(HiveFile());
+    TValue* v = FindValue(hive.Find(ValueKeyPath()), name);
+    return v ? v->Kind : rdUnknown;
+}
+
+int TRegistry::GetDataSize(const std::string& name) {
+    THive hive = Read(HiveFile());
+    TValue* v = FindValue(hive.Find(ValueKeyPath()), name);
+    if (!v) return -1;
+    switch (v->Kind) {
+    case rdInteger:
+        return 4;
+    case rdBinary:
+        return static_cast<int>(v->Bytes.size());
+    default:
+        return static_cast<int>(v->Text.size()) + 1;
+    }
+}
+
+void TRegistry::GetValueNames(TStringList& names) {
+    names.Clear();
+    THive hive = Read(HiveFile());
+    if (TKey* k = hive.Find(ValueKeyPath()))
+        for (const auto& v : k->Values)
+            names.Add(v.Name);
+}
+
+void TRegistry::GetKeyNames(TStringList& names) {
+    names.Clear();
+    THive hive = Read(HiveFile());
+    const std::string base = ValueKeyPath();
+    const std::string prefix = base.empty() ? "" : UpperCase(base) + "\\";
+    for (const auto& k : hive.Keys) {
+        std::string up = UpperCase(k.Path);
+        if (k.Path.size() <= prefix.size() || up.compare(0, prefix.size(), prefix) != 0) continue;
+        if (base.empty() && FRootKey == HKEY_CURRENT_USER && StartsText("HKEY_", k.Path)) continue;
+        std::string rest = k.Path.substr(prefix.size());
+        std::string child = rest.substr(0, rest.find('\\'));
+        if (names.IndexOf(child) < 0) names.Add(child);
+    }
+}
+
+namespace {
+[[noreturn]] void NoData(const std::string& name) {
+    throw ERegistryException("Failed to get data for '" + name + "'");
+}
+[[noreturn]] void BadType(const std::string& name) {
+    throw ERegistryException("Invalid data type for '" + name + "'");
+}
+} // namespace
+
+int TRegistry::ReadInteger(const std::string& name) {
+    THive hive = Read(HiveFile());
+    TValue* v = FindValue(hive.Find(ValueKeyPath()), name);
+    if (!v) NoData(name);
+    if (v->Kind != rdInteger) BadType(name);
+    return static_cast<int32_t>(v->Dword);
+}
+
+bool TRegistry::ReadBool(const std::string& name) {
+    return ReadInteger(name) != 0;
+}
+
+std::string TRegistry::ReadString(const std::string& name) {
+    THive hive = Read(HiveFile());
+    TValue* v = FindValue(hive.Find(ValueKeyPath()), name);
+    if (!v) return "";
+    if (v->Kind != rdString && v->Kind != rdExpandString) BadType(name);
+    return v->Text;
+}
+
+int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize) {
+    THive hive = Read(HiveFile());
+    TValue* v = FindValue(hive.Find(ValueKeyPath()), name);
+    if (!v) NoData(name);
+    if (v->Kind != rdBinary) BadType(name);
+    if (static_cast<int>(v->Bytes.size()) > bufSize) NoData(name);
+    std::memcpy(buffer, v->Bytes.data(), v->Bytes.size());
+    return static_cast<int>(v->Bytes.size());
+}
+
+double TRegistry::ReadFloat(const std::string& name) {
+    double d = 0;
+    if (ReadBinaryData(name, &d, sizeof d) != sizeof d) BadType(name);
+    return d;
+}
+
+TDateTime TRegistry::ReadDateTime(const std::string& name) {
+    return ReadFloat(name);
+}
+
+namespace {
+template <class Set>
+void WriteValue(TRegistry& reg, const std::string& file, const std::string& key, Set set) {
+    (void)reg;
+    Modify(file, [&](THive& hive, bool& write) {
+        TKey& k = hive.Find(key) ? *hive.Find(key) : hive.Create(key);
+        TValue v;
+        set(v);
+        if (TValue* old = FindValue(&k, v.Name)) {
+            std::string keepName = old->Name; // keep the stored spelling
+            *old = std::move(v);
+            old->Name = keepName;
+        } else {
+            k.Values.push_back(std::move(v));
+        }
+        write = true;
+        return 0;
+    });
+}
+} // namespace
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+    WriteValue(*this, HiveFile(), ValueKeyPath(), [&](TValue& v) {
+        v.Name = name;
+        v.Kind = rdInteger;
+        v.Dword = static_cast<uint32_t>(value);
+    });
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    WriteValue(*this, HiveFile(), ValueKeyPath(), [&](TValue& v) {
+        v.Name = name;
+        v.Kind = rdString;
+        v.Text = value;
+    });
+}
+
+void TRegistry::WriteBinaryData(const std::string& name, const void* buffer, int bufSize) {
+    WriteValue(*this, HiveFile(), ValueKeyPath(), [&](TValue& v) {
+        v.Name = name;
+        v.Kind = rdBinary;
+        const uint8_t* p = static_cast<const uint8_t*>(buffer);
+        v.Bytes.assign(p, p + (bufSize > 0 ? bufSize : 0));
+    });
+}
+
+void TRegistry::WriteFloat(const std::string& name, double value) {
+    WriteBinaryData(name, &value, sizeof value);
+}
+
+void TRegistry::WriteDateTime(const std::string& name, TDateTime value) {
+    WriteFloat(name, value);
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+    const std::string key = ValueKeyPath();
+    return Modify(HiveFile(), [&](THive& hive, bool& write) {
+        TKey* k = hive.Find(key);
+        if (!k) return false;
+        for (size_t i = 0; i < k->Values.size(); ++i)
+            if (SameText(k->Values[i].Name, name)) {
+                k->Values.erase(k->Values.begin() + static_cast<long>(i));
+                write = true;
+                return true;
+            }
+        return false;
+    });
+}
+
+bool TRegistry::DeleteKey(const std::string& key) {
+    const std::string path = FullPath(key);
+    if (path.empty()) return false; // never the whole root
+    const std::string q = Qualified(FRootKey, path);
+    const std::string prefix = UpperCase(q) + "\\";
+    try {
+        return Modify(HiveFile(), [&](THive& hive, bool& write) {
+            bool any = false;
+            for (size_t i = hive.Keys.size(); i-- > 0;) {
+                const std::string up = UpperCase(hive.Keys[i].Path);
+                if (SameText(hive.Keys[i].Path, q) || up.compare(0, prefix.size(), prefix) == 0) {
+                    hive.Keys.erase(hive.Keys.begin() + static_cast<long>(i));
+                    any = true;
+                }
+            }
+            write = any;
+            return any;
+        });
+    } catch (const ERegistryException&) {
+        return false;
+    }
+}
