@@ -1,0 +1,320 @@
+// The clipping layer: grid conversion, union and intersection of outline
+// lists, and rebuilding closed chains from polygon points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/Clipper4Connector.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+using Point = std::pair<double, double>;
+
+std::shared_ptr<TBoardOutlineObjectList> Square(double x0, double y0, double x1, double y1, bool ccw = true) {
+    auto list = std::make_shared<TBoardOutlineObjectList>();
+    list->SetOwnsObjects(true);
+    if (ccw) {
+        list->AddLine(x0, y0, x1, y0);
+        list->AddLine(x1, y0, x1, y1);
+        list->AddLine(x1, y1, x0, y1);
+        list->AddLine(x0, y1, x0, y0);
+    } else {
+        list->AddLine(x0, y0, x0, y1);
+        list->AddLine(x0, y1, x1, y1);
+        list->AddLine(x1, y1, x1, y0);
+        list->AddLine(x1, y0, x0, y0);
+    }
+    return list;
+}
+
+std::set<Point> Corners(const TBoardOutlineObjectList& list) {
+    std::set<Point> corners;
+    for (const auto& rec : list)
+        corners.insert({rec->X1, rec->Y1});
+    return corners;
+}
+
+void ExpectClosedChain(const TBoardOutlineObjectList& list) {
+    ASSERT_GT(list.Count(), 2);
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto& a = list.GetRecord(i);
+        const auto& b = list.GetRecord((i + 1) % list.Count());
+        EXPECT_EQ(a->Element, etLine);
+        EXPECT_EQ(a->X2, b->X1) << i;
+        EXPECT_EQ(a->Y2, b->Y1) << i;
+    }
+}
+
+// Answers every message box with No and counts them.
+class CountingPrompts : public IPrompts {
+  public:
+    int Boxes = 0;
+    TModalResult MessageDlg(const std::string&, TMsgDlgType, TMsgDlgButtons, const std::string&) override {
+        ++Boxes;
+        return mrNo;
+    }
+    void ShowMessage(const std::string&) override { ++Boxes; }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    std::optional<std::string> OpenFile(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(const TFileDialogOptions&) override { return std::nullopt; }
+    std::string SelectFolder(const std::string&, const std::string&) override { return ""; }
+    std::optional<TColor> ChooseColour(TColor) override { return std::nullopt; }
+};
+
+class PromptsGuard {
+  public:
+    explicit PromptsGuard(std::shared_ptr<IPrompts> p) { SetPrompts(std::move(p)); }
+    ~PromptsGuard() { SetPrompts(nullptr); }
+};
+
+} // namespace
+
+// ---- the grid ----
+
+TEST(ClippingGrid, RoundsTiesToEven) {
+    const std::pair<double, ClipperLib::cInt> cases[] = {
+        {2.5, 2}, {3.5, 4},       {-2.5, -2}, {-3.5, -4},
+        {0.5, 0}, {1.4999999, 1}, {-0.0, 0},  {1e15 + 0.5, 1000000000000000},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(ClipperGridValue(value), expected) << value;
+}
+
+TEST(ClippingGrid, RefusesWhatClipperCannotTake) {
+    const double inRange = 4.0e18;
+    EXPECT_EQ(ClipperGridValue(inRange), static_cast<ClipperLib::cInt>(inRange));
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), 1e19, -1e19, 5.0e18, -5.0e18})
+        EXPECT_THROW(ClipperGridValue(bad), EInvalidOp) << bad;
+}
+
+TEST(ClippingGrid, PolygonTakesEachElementsStartPoint) {
+    TBoardOutlineObjectList list;
+    list.SetOwnsObjects(true);
+    list.AddLine(2.5, 3.5, 100, 100);
+    list.AddLine(-2.5, 7.2, -50, -50);
+    const ClipperLib::Path polygon = ListToPolygon(list);
+    ASSERT_EQ(polygon.size(), 2u);
+    EXPECT_EQ(polygon[0], ClipperLib::IntPoint(2, 4));
+    EXPECT_EQ(polygon[1], ClipperLib::IntPoint(-2, 7));
+}
+
+TEST(ClippingGrid, OrientationIsNormalisedToClockwise) {
+    const ClipperLib::Path ccw{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const ClipperLib::Path cw{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const ClipperLib::Path reversed{{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+    EXPECT_EQ(NormalisePolygonOrientation(ccw), reversed);
+    EXPECT_EQ(NormalisePolygonOrientation(cw), cw);
+    ClipperLib::Paths both{ccw, cw};
+    NormalisePolygonsOrientation(both);
+    EXPECT_EQ(both[0], reversed);
+    EXPECT_EQ(both[1], cw);
+}
+
+// ---- union and intersection ----
+
+TEST(ClipOutlineLists, UnionOfOverlappingSquaresIsOneOutlineWithEightCorners) {
+    TOutlineLists lists;
+    auto first = Square(0, 0, 10, 10);
+    first->ListName = "First";
+    first->BodyHeight = 2;
+    first->Top = false;
+    auto second = Square(5, 5, 15, 15);
+    second->ListName = "Second";
+    lists.Add(first);
+    lists.Add(second);
+    ASSERT_TRUE(UnionOutlineLists(lists));
+    ASSERT_EQ(lists.Count(), 1);
+    const auto& merged = *lists[0];
+    EXPECT_EQ(merged.Count(), 8);
+    ExpectClosedChain(merged);
+    const std::set<Point> expected{{0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 10}, {0, 10}};
+    EXPECT_EQ(Corners(merged), expected);
+    EXPECT_EQ(merged.ListName, "First");
+    EXPECT_DOUBLE_EQ(merged.BodyHeight, 2);
+    EXPECT_FALSE(merged.Top);
+    EXPECT_TRUE(merged.OwnsObjects());
+}
+
+TEST(ClipOutlineLists, SeparateAndTouchingOutlines) {
+    TOutlineLists apart;
+    apart.Add(Square(0, 0, 10, 10));
+    apart.Add(Square(20, 0, 30, 10));
+    ASSERT_TRUE(UnionOutlineLists(apart));
+    EXPECT_EQ(apart.Count(), 2);
+
+    TOutlineLists noOverlap;
+    noOverlap.Add(Square(0, 0, 10, 10));
+    noOverlap.Add(Square(20, 0, 30, 10));
+    ASSERT_TRUE(IntersectOutlineLists(noOverlap));
+    EXPECT_EQ(noOverlap.Count(), 0);
+
+    // Squares sharing one edge have no area in common.
+    TOutlineLists touching;
+    touching.Add(Square(0, 0, 10, 10));
+    touching.Add(Square(10, 0, 20, 10));
+    ASSERT_TRUE(IntersectOutlineLists(touching));
+    EXPECT_EQ(touching.Count(), 0);
+}
+
+TEST(ClipOutlineLists, IntersectionIsThePartOfTheFirstThatOthersCover) {
+    TOutlineLists lists;
+    lists.Add(Square(0, 0, 10, 10));
+    lists.Add(Square(5, 5, 15, 15));
+    lists.Add(Square(-5, -5, 2, 2));
+    ASSERT_TRUE(IntersectOutlineLists(lists));
+    ASSERT_EQ(lists.Count(), 2);
+    std::set<std::set<Point>> regions{Corners(*lists[0]), Corners(*lists[1])};
+    const std::set<std::set<Point>> expected{{{5, 5}, {10, 5}, {10, 10}, {5, 10}},
+                                             {{0, 0}, {2, 0}, {2, 2}, {0, 2}}};
+    EXPECT_EQ(regions, expected);
+}
+
+TEST(ClipOutlineLists, SingleListUnionGivesItBackAndIntersectionGivesNothing) {
+    TOutlineLists unionLists;
+    unionLists.Add(Square(0.4, 0.6, 10, 10)); // rebuilt from its rounded corners
+    ASSERT_TRUE(UnionOutlineLists(unionLists));
+    ASSERT_EQ(unionLists.Count(), 1);
+    EXPECT_EQ(Corners(*unionLists[0]), (std::set<Point>{{0, 1}, {10, 1}, {10, 10}, {0, 10}}));
+
+    TOutlineLists intersectLists;
+    intersectLists.Add(Square(0, 0, 10, 10));
+    ASSERT_TRUE(IntersectOutlineLists(intersectLists));
+    EXPECT_EQ(intersectLists.Count(), 0);
+}
+
+TEST(ClipOutlineLists, SubjectDirectionDoesNotChangeTheUnion) {
+    TOutlineLists ccw, cw;
+    ccw.Add(Square(0, 0, 10, 10));
+    ccw.Add(Square(5, 5, 15, 15, true));
+    ccw.Add(Square(12, 0, 20, 8, true));
+    cw.Add(Square(0, 0, 10, 10));
+    cw.Add(Square(5, 5, 15, 15, false));
+    cw.Add(Square(12, 0, 20, 8, false));
+    ASSERT_TRUE(UnionOutlineLists(ccw));
+    ASSERT_TRUE(UnionOutlineLists(cw));
+    ASSERT_EQ(ccw.Count(), cw.Count());
+    ASSERT_EQ(ccw.Count(), 1);
+    EXPECT_EQ(Corners(*ccw[0]), Corners(*cw[0]));
+}
+
+TEST(ClipOutlineLists, EmptyListInsideIsAccepted) {
+    TOutlineLists lists;
+    lists.Add(Square(0, 0, 10, 10));
+    auto empty = std::make_shared<TBoardOutlineObjectList>();
+    lists.Add(empty);
+    lists.Add(Square(20, 0, 30, 10));
+    ASSERT_TRUE(UnionOutlineLists(lists));
+    EXPECT_EQ(lists.Count(), 2);
+}
+
+TEST(ClipOutlineLists, RefusalsLeaveTheListsAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::function<void(TOutlineLists&)> spoil;
+    };
+    const Case cases[] = {
+        {"an arc in a list", [](TOutlineLists& l) { l[1]->AddArc(15, 10, 10, 15, 10, 10, 0, 0, 0); }},
+        {"not a number in a subject",
+         [](TOutlineLists& l) { l[1]->GetRecord(2)->X1 = std::numeric_limits<double>::quiet_NaN(); }},
+        {"beyond the grid's range in a subject", [](TOutlineLists& l) { l[1]->GetRecord(0)->Y1 = 6e18; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool intersect : {false, true}) {
+            TOutlineLists lists;
+            lists.Add(Square(0, 0, 10, 10));
+            lists.Add(Square(5, 5, 15, 15));
+            c.spoil(lists);
+            const auto* first = lists[0].get();
+            const auto* second = lists[1].get();
+            const int secondCount = second->Count();
+            EXPECT_FALSE(intersect ? IntersectOutlineLists(lists) : UnionOutlineLists(lists));
+            ASSERT_EQ(lists.Count(), 2);
+            EXPECT_EQ(lists[0].get(), first);
+            EXPECT_EQ(lists[1].get(), second);
+            EXPECT_EQ(lists[0]->Count(), 4);
+            EXPECT_EQ(lists[1]->Count(), secondCount);
+        }
+    }
+    TOutlineLists none;
+    EXPECT_FALSE(UnionOutlineLists(none));
+}
+
+TEST(ClipOutlineLists, FirstListThatCannotBeConvertedIsShownToTheUser) {
+    auto prompts = std::make_shared<CountingPrompts>();
+    PromptsGuard guard(prompts);
+    TOutlineLists lists;
+    lists.Add(Square(0, 0, 10, 10));
+    lists.Add(Square(5, 5, 15, 15));
+    lists[0]->GetRecord(1)->X1 = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(UnionOutlineLists(lists));
+    EXPECT_EQ(prompts->Boxes, 1);
+    EXPECT_EQ(lists.Count(), 2);
+    EXPECT_EQ(lists[0]->Count(), 4);
+}
+
+TEST(ClipOutlineLists, ListsContainLinesOnlyLetsEmptyListsPass) {
+    TOutlineLists lists;
+    EXPECT_TRUE(ListsContainLinesOnly(lists));
+    lists.Add(std::make_shared<TBoardOutlineObjectList>());
+    lists.Add(Square(0, 0, 1, 1));
+    EXPECT_TRUE(ListsContainLinesOnly(lists));
+    lists[1]->AddCircle(0, 0, 1);
+    EXPECT_FALSE(ListsContainLinesOnly(lists));
+}
+
+// ---- polygon points to a closed chain ----
+
+TEST(PolygonPointsToNormalList, RepeatedFirstPointIsDropped) {
+    TBoardOutlineObjectList list;
+    list.SetOwnsObjects(true);
+    list.ListName = "Hole";
+    for (Point p : {Point{0, 0}, Point{10, 0}, Point{10, 10}, Point{0, 10}, Point{0, 0}})
+        list.AddLine(p.first, p.second, 0, 0);
+    ASSERT_TRUE(list.PolygonPointsToNormalList(0));
+    ASSERT_EQ(list.Count(), 4);
+    const Point expected[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.GetRecord(i)->X1, expected[i].first);
+        EXPECT_EQ(list.GetRecord(i)->Y1, expected[i].second);
+    }
+    ExpectClosedChain(list);
+    EXPECT_EQ(list.ListName, "Hole");
+}
+
+TEST(PolygonPointsToNormalList, ChainClosesBackToTheFirstPoint) {
+    TBoardOutlineObjectList list;
+    list.SetOwnsObjects(true);
+    for (Point p : {Point{0, 0}, Point{10, 0}, Point{10, 10}})
+        list.AddLine(p.first, p.second, 0, 0);
+    ASSERT_TRUE(list.PolygonPointsToNormalList(0));
+    ASSERT_EQ(list.Count(), 3);
+    ExpectClosedChain(list);
+    EXPECT_EQ(list.GetRecord(2)->X2, 0);
+    EXPECT_EQ(list.GetRecord(2)->Y2, 0);
+
+    TBoardOutlineObjectList empty;
+    EXPECT_FALSE(empty.PolygonPointsToNormalList(0));
+}
+
+TEST(PolygonPointsToNormalList, RepeatedPointsInsideAreDroppedAsZeroLengthLines) {
+    TBoardOutlineObjectList list;
+    list.SetOwnsObjects(true);
+    for (Point p : {Point{0, 0}, Point{10, 0}, Point{10, 0}, Point{10, 10}, Point{0, 10}})
+        list.AddLine(p.first, p.second, 0, 0);
+    ASSERT_TRUE(list.PolygonPointsToNormalList(0));
+    EXPECT_EQ(list.Count(), 4);
+    ExpectClosedChain(list);
+}
