@@ -1,0 +1,435 @@
+#pragma once
+// The IDF model: one loaded board (or panel) file with its library file, read
+// into an ordered list of sections whose records hold every length in the
+// model's output unit, plus the logs that the reader and the building steps
+// write.
+//
+// Conventions of this header:
+//  - Fields keep their F/f names and are public, so that the model's own
+//    operations spread over several files and the dialog can set them up.
+//  - Each published property is also a member function of the property's
+//    name returning the field (by reference for objects).
+//  - Enumerations are stored in one byte; a file word that names no member
+//    gives the invalid value 255 (IdfInvalid<T>()), which matches no member.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CommonObjects/IdfFileDialogs.h"
+#include "platform/Classes.h"
+#include "platform/DateTime.h"
+#include "utils/IdfStrUtils.h"
+#include "utils/MathUtils.h"
+
+class TBoardOutlineObjectList; // geometry/BoardOutlineObjectList.h
+
+// ---- IDF vocabulary ----
+
+enum TSectionType : uint8_t {
+    stNONE,
+    stHEADER,
+    stBOARD_OUTLINE,
+    stPANEL_OUTLINE,
+    stOTHER_OUTLINE,
+    stROUTE_OUTLINE,
+    stPLACE_OUTLINE,
+    stROUTE_KEEPOUT,
+    stVIA_KEEPOUT,
+    stPLACE_KEEPOUT,
+    stPLACE_REGION,
+    stDRILLED_HOLES,
+    stNOTES,
+    stPLACEMENT,
+    stELECTRICAL,
+    stMECHANICAL,
+    stALTIUMBODYELEMENT,
+    stSTEPMODEL
+};
+enum TRecordType : uint8_t {
+    rtNONE,
+    rtLINE,
+    rtARC,
+    rtCIRCLE,
+    rtDRILLED_HOLE,
+    rtPLACEMENT,
+    rtNOTE,
+    rtSTEPLINE
+};
+// IDF owners and placement statuses.
+enum TOwnerType : uint8_t { otNONE, otMCAD, otECAD, otUNOWNED, otPLACED, otUNPLACED };
+// IDF layers and board sides.
+enum TLayerType : uint8_t { ltNONE, ltTOP, ltBOTTOM, ltBOTH, ltINNER, ltALL };
+enum TPlatingStyle : uint8_t { psNONE, psPTH, psNPTH };
+enum THoleType : uint8_t { htNONE, htPIN, htVIA, htMTG, htTOOL, htOTHER };
+enum TAssocPart : uint8_t { apNONE, apBOARD, apNOREFDES, apPANEL, apDESIGNATOR };
+enum TUpdatePlacementAction : uint8_t { upNONE, upMOVE, upDELETE, upPLACE };
+enum TFileType : uint8_t { ftNONE, ftBOARD_FILE, ftPANEL_FILE, ftLIBRARY_FILE };
+
+// Member names in declaration order, with their two-letter prefix.
+extern const char* const TSectionTypeNames[18];
+extern const char* const TRecordTypeNames[8];
+extern const char* const TOwnerTypeNames[6];
+extern const char* const TLayerTypeNames[6];
+extern const char* const TPlatingStyleNames[3];
+extern const char* const THoleTypeNames[6];
+extern const char* const TAssocPartNames[5];
+extern const char* const TUpdatePlacementActionNames[4];
+extern const char* const TFileTypeNames[4];
+
+// The value a file word that names no member is given.
+template <class E> constexpr E IdfInvalid() {
+    return static_cast<E>(255);
+}
+
+// The member named prefix + Word (the prefix is the first two characters of
+// the names), ignoring ASCII case; IdfInvalid<E>() when none matches.
+int IdfEnumOrdinal(std::span<const char* const> Names, const std::string& Word);
+
+// Typed forms for every IDF enumeration (and the units).
+TSectionType SectionTypeFromWord(const std::string& Word);
+TOwnerType OwnerTypeFromWord(const std::string& Word);
+TLayerType LayerTypeFromWord(const std::string& Word);
+TPlatingStyle PlatingStyleFromWord(const std::string& Word);
+THoleType HoleTypeFromWord(const std::string& Word);
+TAssocPart AssocPartFromWord(const std::string& Word);
+TFileType FileTypeFromWord(const std::string& Word);
+TUnitsType UnitsTypeFromWord(const std::string& Word);
+
+// Member names without their prefix ("BOARD_OUTLINE", "TOP"); "" for an
+// invalid value.
+std::string SectionTypeName(TSectionType Value);
+std::string RecordTypeName(TRecordType Value);
+std::string OwnerTypeName(TOwnerType Value);
+std::string LayerTypeName(TLayerType Value);
+std::string PlatingStyleName(TPlatingStyle Value);
+std::string HoleTypeName(THoleType Value);
+std::string AssocPartName(TAssocPart Value);
+std::string FileTypeName(TFileType Value);
+
+// The factor that converts a length written in the file unit named by
+// UnitsWord into OutputUnits. FileUnits receives the unit the word names,
+// utNONE for every word other than MM, THOU and TNM (those read with 1.0).
+double IdfUnitFactor(const std::string& UnitsWord, TUnitsType OutputUnits, TUnitsType& FileUnits);
+
+// The fields of one cleaned IDF line ("a","b c","d" gives a | b c | d).
+void SplitIdfFields(const std::string& Line, std::vector<std::string>& Fields);
+// Fields joined by commas; a field holding a blank, a comma or a double
+// quote is enclosed in double quotes (inner quotes doubled).
+std::string IdfFieldsCommaText(const std::vector<std::string>& Fields);
+
+// ---- files ----
+
+struct TFilePath {
+    std::string Path;      // full path as used for reading
+    std::string Directory; // folder with its trailing delimiter
+    std::string FileName;  // name without extension
+    std::string Extension; // with its leading dot
+};
+
+// ---- records ----
+
+// One record of a section. Only the group of fields that belongs to the
+// record's kind is meaningful.
+struct TDataRec {
+    // common
+    int Loop = 0;
+    double X = 0, Y = 0;
+    std::string Designator;
+    bool Tag = false;
+    TRecordType RecType = rtNONE;
+    // arc data (rtLINE, rtARC)
+    int8_t Direction = 0; // +1 counter-clockwise, -1 clockwise
+    double Xorig = 0, Yorig = 0;
+    // hole and circle data (rtCIRCLE, rtDRILLED_HOLE)
+    double Radius = 0;
+    TPlatingStyle PlatingStyle = psNONE;
+    TAssocPart AssocPart = apNONE;
+    THoleType HoleType = htNONE;
+    TOwnerType HoleOwner = otNONE;
+    std::string UserHoleType; // at most 12 bytes
+    // placement data (rtPLACEMENT); outline records set Side to ltTOP
+    std::string PackageName; // at most 255 bytes
+    std::string PartNo;      // at most 255 bytes
+    TAssocPart RefDesignator = apNONE;
+    double Offset = 0;
+    double Rotation = 0; // degrees as written
+    TLayerType Side = ltNONE;
+    TUpdatePlacementAction UpdatePlacementAction = upNONE;
+    TOwnerType Status = otNONE;
+    // note data (rtNOTE)
+    double TextHeight = 0, TextLength = 0;
+};
+using PDataRec = TDataRec*;
+
+class TIdfFile;
+
+// ---- sections ----
+
+// One IDF section: its records (owned) and the data of its header lines.
+class TSection {
+  public:
+    // An empty section with no logs (only the parsing constructor and
+    // CreateNew give usable sections).
+    TSection();
+    // The parsing constructor: reads the record lines DataStart..DataEnd of
+    // DataStrings, converting every length into IDFParent's output unit and
+    // writing findings to IDFParent's logs. Errors (an unreadable number, a
+    // circle before any record) leave the constructor.
+    TSection(TIdfFile* IDFParent, TSectionType SectionType, TOwnerType Owner, TLayerType LayerType,
+             const std::string& Name, const std::string& PartNumber, const std::string& Units,
+             const std::string& aThickness, TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    // An empty section for sections that are built rather than read.
+    static std::shared_ptr<TSection> CreateNew();
+    virtual ~TSection();
+    TSection(const TSection&) = delete;
+    TSection& operator=(const TSection&) = delete;
+
+    // ---- the record list ----
+    int Count() const { return static_cast<int>(FItems.size()); }
+    // The record at index; EListError outside 0..Count-1.
+    PDataRec Items(int index) const;
+    PDataRec operator[](int index) const { return Items(index); }
+    PDataRec First() const { return Items(0); }
+    PDataRec Last() const { return Items(Count() - 1); }
+    // Appends a record (the section owns it); returns its index.
+    int Add(std::unique_ptr<TDataRec> Rec);
+    void Insert(int index, std::unique_ptr<TDataRec> Rec);
+    void Delete(int index);
+    void Clear() { FItems.clear(); }
+
+    // ---- properties ----
+    TSectionType SectType() const { return FType; }
+    void SetSectType(TSectionType v) { FType = v; }
+    TOwnerType OwnerType() const { return FOwner; }
+    void SetOwnerType(TOwnerType v) { FOwner = v; }
+    const std::string& GeometryName() const { return FName; }
+    void SetGeometryName(const std::string& v) { FName = v; }
+    const std::string& PartNumber() const { return FPartNumber; }
+    void SetPartNumber(const std::string& v) { FPartNumber = v; }
+    TUnitsType Units() const { return FUnits; }
+    void SetUnits(TUnitsType v) { FUnits = v; }
+    double Thickness() const { return FThickness; }
+    void SetThickness(double v) { FThickness = v; }
+    double Offset() const { return FOffset; }
+    void SetOffset(double v) { FOffset = v; }
+    int BodyColour() const { return FBodyColour; }
+    void SetBodyColour(int v) { FBodyColour = v; }
+    const std::string& CylOrSphereData() const { return FCylOrSphereData; }
+    void SetCylOrSphereData(const std::string& v) { FCylOrSphereData = v; }
+    TLayerType LayerType() const { return FLayerType; }
+    void SetLayerType(TLayerType v) { FLayerType = v; }
+    double Xoffset() const { return FXoffset; }
+    void SetXoffset(double v) { FXoffset = v; }
+    double Yoffset() const { return FYoffset; }
+    void SetYoffset(double v) { FYoffset = v; }
+    double Zoffset() const { return FZOffset; }
+    void SetZoffset(double v) { FZOffset = v; }
+    double XRot() const { return FXRot; }
+    void SetXRot(double v) { FXRot = v; }
+    double YRot() const { return FYRot; }
+    void SetYRot(double v) { FYRot = v; }
+    double ZRot() const { return FZRot; }
+    void SetZRot(double v) { FZRot = v; }
+    int NumLines() const { return FNumLines; }
+    void SetNumLines(int v) { FNumLines = v; }
+    int NumArcs() const { return FNumArcs; }
+    void SetNumArcs(int v) { FNumArcs = v; }
+    int NumCircles() const { return FNumCircles; }
+    int NumNotes() const { return FNumNotes; }
+    int NumLoops() const { return FNumLoops; }
+    void SetNumLoops(int v) { FNumLoops = v; }
+    int NumDrilledHoles() const { return FNumDrilledHoles; }
+    void SetNumDrilledHoles(int v) { FNumDrilledHoles = v; }
+    int NumPlacements() const { return FNumPlaceMents; }
+    void SetNumPlacements(int v) { FNumPlaceMents = v; }
+    // The section's own log (null for a section made by the plain constructor).
+    TSearchStringList* Log() const { return FLog.get(); }
+    // The "PROP" lines of the section, as comma texts.
+    TSearchStringList* Properties() const { return FProperties.get(); }
+    double UnitFactor() const { return FUnitFactor; }
+
+    // ---- fields ----
+    TSectionType FType = stNONE;
+    TOwnerType FOwner = otNONE;
+    std::string FName;
+    std::string FPartNumber;
+    TUnitsType FUnits = utNONE;
+    double FThickness = 0;
+    double FOffset = 0;
+    int FBodyColour = 0;
+    std::string FCylOrSphereData;
+    TLayerType FLayerType = ltNONE;
+    double FXoffset = 0, FYoffset = 0, FZOffset = 0, FXRot = 0, FYRot = 0, FZRot = 0;
+    int FNumLines = 0, FNumCircles = 0, FNumArcs = 0, FNumDrilledHoles = 0, FNumLoops = 0, FNumNotes = 0,
+        FNumPlaceMents = 0;
+    std::unique_ptr<TSearchStringList> FLog;
+    std::unique_ptr<TSearchStringList> FProperties;
+    double FUnitFactor = 1.0;
+
+  private:
+    std::vector<std::unique_ptr<TDataRec>> FItems;
+
+    void ParseOutline(TIdfFile& Idf, const TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    void ParseDrilledHoles(TIdfFile& Idf, const TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    void ParseNotes(TIdfFile& Idf, const TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    void ParsePlacement(TIdfFile& Idf, const TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    void ParseStepLines(TIdfFile& Idf, const TSearchStringList& DataStrings, int DataStart, int DataEnd);
+    void WriteSectionLog(const std::string& Name, TUnitsType OutputUnits);
+};
+using TSectionPtr = std::shared_ptr<TSection>;
+
+// ---- the model ----
+
+class TIdfFile {
+  public:
+    // A usable, empty model: logs, line lists, dialogs, the extension map and
+    // the element lists created; output unit metre; IDF version 3.
+    TIdfFile();
+    virtual ~TIdfFile();
+    TIdfFile(const TIdfFile&) = delete;
+    TIdfFile& operator=(const TIdfFile&) = delete;
+
+    // ---- loading (each true on success) ----
+    // Asks for the board file (and, when it has placements and no library
+    // file lies beside it, for the library file), then reads both.
+    bool OpenIdfFiles(const std::string& DefaultPath);
+    // The same for a board file the caller names.
+    bool OpenIDFfilesNoDialogue(const std::string& aIdfBrdFile);
+    // Probes the name without extension with .emn, .brd, .bdf and .idb (in
+    // that order, ASCII case ignored); the first found sets the board file.
+    bool IdfBoardFileExists(const std::string& aIdfBoardFileName);
+    // True when the board file has a PLACEMENT section (read by a temporary
+    // model). File errors pass to the caller.
+    bool CheckForPlacementSection();
+    std::string GetLibraryFileExtFromBoardFileExt(const std::string& aBrdFileExt);
+    // Reads the board file (and, unless aIgnoreLibFile, the library file),
+    // cleans and checks them and scans them into sections. A file that
+    // cannot be read throws EInOutError; the line lists then keep their lines.
+    bool LoadFiles(bool aIgnoreLibFile);
+    bool PreFormatIdfData(bool aIgnoreLibFile);
+    bool LoadIdfData();
+    // Scans the cleaned lines of one file into sections.
+    void LoadSections(TSearchStringList& DataStrings);
+
+    // ---- queries and small members ----
+    TSection* FindFirstSection(TSectionType SectionType);
+    TSection* FindNextSection();
+    int AddSection(TSection*& Section, TSectionType SectionType, const std::string& GeometryName,
+                   TUnitsType Units);
+    void UpdateBoardThickness();
+    std::string GetNameValueData(const std::string& NameValueStr, const std::string& Delim, bool Name);
+    std::string IdfFileTypeToStr(TFileType FileType);
+    // "Exception : " + aComment + " | " + aErrorDetail into the error log.
+    void ReportException(const std::string& aComment, const std::string& aErrorDetail);
+    void ReportErrors(const std::string& aErrorDetail);
+    std::string SetBoardFileBrowseExt();
+    std::string SetLibFileBrowseExt();
+    void SetTime(bool Start);
+    std::string ElapsedTime() const;
+    void SetProgressTime(bool Start);
+    std::string ProgressElapsedTime() const;
+    void SetDecimalSep();
+
+    // >>> drilled holes: declarations of IDFfile_DrilledHoles.cpp >>>
+    // <<< drilled holes <<<
+
+    // ---- properties ----
+    TSearchStringList& BoardStrings() { return FBoardStrings; }
+    TSearchStringList& LibStrings() { return FLibStrings; }
+    TSearchStringList& SummaryLog() { return FSummaryLog; }
+    TSearchStringList& VerifyLog() { return FVerifyLog; }
+    TSearchStringList& ErrorLog() { return FErrorLog; }
+    TSearchStringList& WarningLog() { return FWarningLog; }
+    TSearchStringList& StatusLog() { return FStatusLog; }
+    TFilePath& BoardFile() { return FBoardFile; }
+    TFilePath& LibFile() { return FLibFile; }
+    TUnitsType OutputUnits() const { return FOutputUnits; }
+    void SetOutputUnits(TUnitsType u) { FOutputUnits = u; }
+    int BrdFileVersion() const { return FBrdFileVersion; }
+    int LibFileVersion() const { return FLibFileVersion; }
+    const std::string& FileCreated() const { return FCreated; }
+    const std::string& Source() const { return FSource; }
+    TSaveDialog& SaveDialog() { return *FSaveDialog; }
+    const std::string& IdfBoardName() const { return FIdfBoardName; }
+    const std::string& IDFBoardUnits() const { return FIdfBoardUnits; }
+    const std::string& IDFLibraryName() const { return FIdfLibraryName; }
+    int ElecPartCount() const { return FElecPartCount; }
+    int MechPartCount() const { return FMechPartCount; }
+    int AltiumBodyCount() const { return FAltiumBodyCount; }
+    const std::string& BrdRelease() const { return FBrdRelease; }
+    const std::string& LibRelease() const { return FLibRelease; }
+    const std::string& BrdCreated() const { return FBrdCreated; }
+    const std::string& LibCreated() const { return FLibCreated; }
+    double BoardThickness() const { return FBoardThickness; }
+    void SetBoardThickness(double t) { FBoardThickness = t; }
+    bool IgnoreRegionalDecPoint() const { return FIgnoreRegionalDecPoint; }
+    void SetIgnoreRegionalDecPoint(bool b) { FIgnoreRegionalDecPoint = b; }
+    TStringList& PackageNameVDesList() { return FPackageNameVDesList; }
+    bool IsPanelFile() const { return FIsPanelFile; }
+    const std::string& PartsOnPCB() const { return FPartsOnPCB; }
+    const std::string& DrilledHolesInPCB() const { return FDrilledHolesInPCB; }
+    TObjectList<TSection>& SectionList() { return FSectionList; }
+    const std::string& IdfSeparator() const { return FIdfSeparator; }
+    TStringList& DebugLog() { return FDebugLog; }
+    bool DebugOn() const { return FDebugOn; }
+    TOpenDialog& OpenDialog() { return *FOpenDialog; }
+    const std::string& DecimalSepStr() const { return FDecimalSepStr; }
+    bool ExchangePackageNameAndPartType() const { return fExchangePackageNameAndPartType; }
+    TBoardOutlineObjectList& TopAssemblyElements() { return *fTopAssemblyElements; }
+    TBoardOutlineObjectList& BottomAssemblyElements() { return *fBottomAssemblyElements; }
+    double Xoffset() const { return FXoffset; }
+    double Yoffset() const { return FYoffset; }
+    TBoardOutlineObjectList& CommandList() { return *FCommandList; }
+
+    // ---- fields ----
+    int FBrdFileVersion = 3;
+    int FLibFileVersion = 3;
+    std::string FSource = "Trevanic IDF";
+    std::string FCreated;
+    std::string FBrdCreated, FLibCreated;
+    std::string FFileVersion = "1.0";
+    std::string FBrdRelease, FLibRelease;
+    std::unique_ptr<TSaveDialog> FSaveDialog;
+    TSectionType FFindSectionType = stNONE;
+    int FFindSectionIndex = 0;
+    std::string FIdfBoardName;
+    std::string FIdfBoardUnits;
+    std::string FIdfLibraryName;
+    TFilePath FBoardFile, FLibFile;
+    TSearchStringList FBoardStrings, FLibStrings;
+    TSearchStringList FSummaryLog;
+    TSearchStringList FVerifyLog;
+    TSearchStringList FErrorLog;
+    TSearchStringList FWarningLog;
+    TSearchStringList FStatusLog;
+    // Board-to-library extension pairs "brd=lib", "brd=pro", "bdf=ldf", "emn=emp", "idb=idl".
+    TSearchStringList FFileExtMap;
+    TObjectList<TSection> FSectionList{true};
+    TUnitsType FOutputUnits = utMETRE;
+    int FElecPartCount = 0, FMechPartCount = 0, FAltiumBodyCount = 0, FStepModelCount = 0;
+    TDateTime FTimeStart = 0, FTimeFinish = 0;
+    TDateTime FProgressTimeStart = 0, FProgressTimeFinish = 0;
+    double FBoardThickness = 0;
+    std::string FDecimalSepStr;
+    bool FIgnoreRegionalDecPoint = false;
+    int FMissingPlaceRegionNameIndex = 0;
+    TStringList FPackageNameVDesList;
+    bool FIsPanelFile = false;
+    std::string FPartsOnPCB;
+    std::string FDrilledHolesInPCB;
+    std::string FIdfSeparator = " ";
+    TStringList FDebugLog;
+    bool FDebugOn = false;
+    std::unique_ptr<TOpenDialog> FOpenDialog;
+    bool fExchangePackageNameAndPartType = false;
+    std::shared_ptr<TBoardOutlineObjectList> fTopAssemblyElements, fBottomAssemblyElements;
+    double FXoffset = 0, FYoffset = 0;
+    std::shared_ptr<TBoardOutlineObjectList> FCommandList;
+
+  private:
+    // The status log's last line ("" when it is empty).
+    std::string LastStatus() const;
+    friend class TSection;
+};
