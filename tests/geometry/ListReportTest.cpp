@@ -1,0 +1,127 @@
+// The verify-log report of an outline list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geometry/BoardOutlineObjectList.h"
+#include "geometry/ColourText.h"
+#include "platform/Classes.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+struct SeparatorGuard {
+    char saved = DecimalSeparator();
+    SeparatorGuard(char sep) { SetDecimalSeparator(sep); }
+    ~SeparatorGuard() { SetDecimalSeparator(saved); }
+};
+
+void AddSquare(TBoardOutlineObjectList& l) {
+    l.AddLine(0, 0, 10, 0);
+    l.AddLine(10, 0, 10, 10);
+    l.AddLine(10, 10, 0, 10);
+    l.AddLine(0, 10, 0, 0);
+}
+
+} // namespace
+
+TEST(ListReport, EmptyNewListGivesTwoLines) {
+    SeparatorGuard guard('.');
+    TBoardOutlineObjectList l;
+    TStringList report;
+    report.Add("kept");
+    l.ShowOutlineObjectsToList(report);
+    ASSERT_EQ(report.Count(), 3);
+    EXPECT_EQ(report[0], "kept");
+    EXPECT_EQ(report[1], "Name :  | Net :  | Comment : ");
+    EXPECT_EQ(report[2],
+              "Attribute :  >  | Height : 0 | Offset : 0 | Loops : 0 | Colour : clBlack | Layer : Top"
+              " | Layer Name :  | Reverse Dir : False | OutlineType : 0");
+}
+
+TEST(ListReport, SquareMatchesFixture) {
+    SeparatorGuard guard('.');
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    AddSquare(l);
+    l.ListName = "Square";
+    l.ListNetName = "GND";
+    l.ListComment = "ten by ten";
+    l.AttributeName = "Feature";
+    l.ParameterValue = "1";
+    l.BodyHeight = 1.6;
+    l.Offset = 0.05;
+    l.NumLoops = 1;
+    l.Colour = 0x0000FF;
+    l.Top = false;
+    l.LayerName = "BOTTOM";
+    l.ReverseExtrudeDir = true;
+    l.OutlineType = otBoardCutOut;
+    TStringList report;
+    l.ShowOutlineObjectsToList(report);
+    EXPECT_EQ(report.Count(), 9 + 4);
+
+    TStringList expected;
+    expected.LoadFromFile(std::string(VORNIX_SOURCE_DIR) + "/tests/fixtures/geometry/square_report.txt");
+    EXPECT_EQ(report.Text(), expected.Text());
+}
+
+TEST(ListReport, CircleMeasures) {
+    SeparatorGuard guard('.');
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.AddCircle(3, 4, 2);
+    TStringList report;
+    l.ShowOutlineObjectsToList(report);
+    ASSERT_EQ(report.Count(), 10);
+    EXPECT_EQ(report[2],
+              "0 : 0 | Circle >  | 3.000000000 , 4.000000000 | 2.000000000 |  ; w=0.000000000 |  |  |  | ");
+    EXPECT_EQ(report[3], "Min Length : 0.000000000 |  Index : 0");
+    EXPECT_EQ(report[4], "Max Length : -1.000000000 |  Index : 0");
+    EXPECT_EQ(report[5], "MaxGap : 0.000000000 |  Index : -1");
+    EXPECT_EQ(report[6], "Average Length : 0.000000000");
+    EXPECT_EQ(report[7], "Centroid : 3.000000000 | 4.000000000");
+    EXPECT_EQ(report[8], "Bounding Rect : 1.000000000 | 2.000000000 ; 5.000000000 | 6.000000000");
+    EXPECT_EQ(report[9], "x, y size : 4.000000000 | 4.000000000");
+}
+
+TEST(ListReport, GapBetweenNeighbours) {
+    SeparatorGuard guard('.');
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.AddLine(0, 0, 1, 0);
+    l.AddLine(1.5, 0, 3, 0);
+    TStringList report;
+    l.ShowOutlineObjectsToList(report);
+    EXPECT_EQ(report[4], "Min Length : 1.000000000 |  Index : 0");
+    EXPECT_EQ(report[5], "Max Length : 1.500000000 |  Index : 1");
+    EXPECT_EQ(report[6], "MaxGap : 0.500000000 |  Index : 0");
+}
+
+TEST(ListReport, GeneralNumberFormAndCommaSeparator) {
+    SeparatorGuard guard(',');
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.AddLine(0, 0, 10, 0);
+    l.BodyHeight = 0.000001;
+    l.Offset = 1.25;
+    TStringList report;
+    l.ShowOutlineObjectsToList(report);
+    EXPECT_NE(report[1].find("Height : 1E-6 | Offset : 1,25 | "), std::string::npos) << report[1];
+    EXPECT_EQ(report[3], "Min Length : 10,000000000 |  Index : 0");
+    EXPECT_EQ(report[9], "x, y size : 10,000000000 | 0,000000000");
+}
+
+TEST(ListReport, LayerAndColourTexts) {
+    TBoardOutlineObjectList l;
+    EXPECT_EQ(l.GetLayerStr(), "Top");
+    l.Top = false;
+    EXPECT_EQ(l.GetLayerStr(), "Bottom");
+    EXPECT_EQ(ColorToString(0), "clBlack");
+    EXPECT_EQ(ColorToString(0xFFFFFF), "clWhite");
+    EXPECT_EQ(ColorToString(0x1FFFFFFF), "clNone");
+    EXPECT_EQ(ColorToString(static_cast<TColor>(0xFF00000F)), "clBtnFace");
+    EXPECT_EQ(ColorToString(0x00123456), "$00123456");
+    EXPECT_EQ(ColorToString(static_cast<TColor>(0xFF0000AA)), "$FF0000AA");
+}
