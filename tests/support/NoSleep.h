@@ -1,0 +1,3 @@
+#pragma once
+// NoSleep lives with the other service doubles.
+#include "tests/support/TestServices.h"
