@@ -90,7 +90,7 @@ class TGetInfoFromRegistry {
 
   protected:
     // Opens FRegDir under the current user's root.
-    bool OpenDir(bool canCreate);
+    virtual bool OpenDir(bool canCreate);
     std::string FRegDir;
     std::unique_ptr<TRegistry> FRegistry;
 };

@@ -73,9 +73,7 @@ std::string TokeniseIdfLine(std::string Line) {
     Line = ReplaceAllChars(Line, '\t', ' ');
     bool quoted = false;
     if (Line.find('"') != std::string::npos) {
-        size_t p;
-        while ((p = Line.find("\"\"")) != std::string::npos)
-            Line.replace(p, 2, "\"UNKNOWN\"");
+        Line = StringReplaceAll(Line, "\"\"", "\"UNKNOWN\"");
         Line = ReplaceCharInsideQuotes(Line, ' ', '\0');
         Line = DeleteAllSubStr(Line, "\"");
         quoted = true;
