@@ -1,0 +1,187 @@
+// A board built as the import builds it: outline with an arc and a cut-out
+// extruded downwards, holes cut through from the top face; measured.
+#include "VornixTestUtil.h"
+
+#include "vornix/VornixInspect.h"
+#include "vornix/VornixModel.h"
+
+#include <cmath>
+
+using namespace vxtest;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kThickness = 0.16;
+constexpr double kHoleRadius = 0.05;
+
+// Outline: 10 x 6 with a half-disc of radius 2 on top between x = 6 and 10;
+// cut-out: the square (1,1)-(3,3); gaps of 1e-9 at two joints, as converted
+// IDF values leave them.
+void DrawOutline(const std::shared_ptr<IVXSketch>& sketch) {
+    auto figures = sketch->Figures();
+    figures->AddLine(0, 0, 10, 0);
+    figures->AddLine(10, 0, 10, 6 + 1e-9);
+    figures->AddArc(8, 6, 10, 6, 6, 6);
+    figures->AddLine(6, 6, 0, 6);
+    figures->AddLine(0, 6, 0, 1e-9);
+    figures->AddRectangle(1, 1, 3, 3);
+}
+
+void DrawHoles(const std::shared_ptr<IVXSketch>& sketch) {
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 2; ++j)
+            sketch->Figures()->AddCircle(4 + 0.5 * i, 2 + j, Variant(kHoleRadius));
+}
+
+double ExpectedVolume() {
+    return (60 + 2 * kPi - 4 - 20 * kPi * kHoleRadius * kHoleRadius) * kThickness;
+}
+
+std::shared_ptr<IVXPartModel> BuildBoard(const std::shared_ptr<IVXRoot>& root) {
+    auto part = root->NewPart("Board", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Outline");
+    sketch->BeginEdit();
+    DrawOutline(sketch);
+    sketch->EndEdit();
+    EXPECT_TRUE(sketch->IsClosed());
+    auto boss = Boss(part, sketch, kThickness, true, "Outline");
+    EXPECT_FALSE(boss->Failed());
+    auto top = FindTopOrBottomFace(part, true);
+    EXPECT_TRUE(top.Face);
+    auto holes = part->Sketches()->Add(0, top.Face, "Holes");
+    holes->BeginEdit();
+    DrawHoles(holes);
+    holes->EndEdit();
+    EXPECT_TRUE(holes->IsClosed());
+    auto cut = CutThroughAll(part, holes, "Holes");
+    EXPECT_FALSE(cut->Failed());
+    return part;
+}
+
+class BoardTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { vornix::EnableProfileCuts(GetParam()); }
+    void TearDown() override { vornix::EnableProfileCuts(true); }
+};
+
+TEST_P(BoardTest, VolumeBoxAndFaces) {
+    auto root = NewRoot();
+    auto part = BuildBoard(root);
+    ASSERT_EQ(part->Bodies()->Count(), 1);
+    EXPECT_NEAR(PartVolume(part), ExpectedVolume(), ExpectedVolume() * 1e-6);
+    EXPECT_NEAR(part->Bodies()->Item(0)->Volume(), ExpectedVolume(), ExpectedVolume() * 1e-6);
+    const TVxBox box = PartBox(part);
+    EXPECT_NEAR(box.XMin, 0, 1e-6);
+    EXPECT_NEAR(box.XMax, 10, 1e-6);
+    EXPECT_NEAR(box.YMin, 0, 1e-6);
+    EXPECT_NEAR(box.YMax, 8, 1e-6);
+    EXPECT_NEAR(box.ZMin, -kThickness, 1e-6);
+    EXPECT_NEAR(box.ZMax, 0, 1e-6);
+    // 2 caps, 4 lines and an arc round the outline, 4 cut-out sides, 20 hole walls.
+    EXPECT_EQ(PartFaceCount(part), 2 + 5 + 4 + 20);
+
+    auto top = FindTopOrBottomFace(part, true);
+    ASSERT_TRUE(top.Face);
+    EXPECT_NEAR(top.Z, 0, 1e-9);
+    auto bottom = FindTopOrBottomFace(part, false);
+    ASSERT_TRUE(bottom.Face);
+    EXPECT_NEAR(bottom.Z, -kThickness, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfileAndBoolean, BoardTest, ::testing::Values(true, false));
+
+TEST(BoardCut, ProfileRouteGivesTheSameSolidAsTheBooleanCut) {
+    // Holes near the edges and inside the cut-out's neighbourhood, one
+    // crossing the outline (that one forces the 3-D route for its call).
+    auto build = [](bool profile) {
+        vornix::EnableProfileCuts(profile);
+        auto root = NewRoot();
+        auto part = BuildBoard(root);
+        auto top = FindTopOrBottomFace(part, true);
+        auto more = part->Sketches()->Add(0, top.Face, "More");
+        more->Figures()->AddCircle(0.2, 0.2, Variant(0.1));
+        more->Figures()->AddCircle(8, 7.5, Variant(0.3));
+        more->Figures()->AddRectangle(3.5, 4, 4.5, 5);
+        EXPECT_FALSE(CutThroughAll(part, more)->Failed());
+        auto edge = part->Sketches()->Add(0, top.Face, "Edge");
+        edge->Figures()->AddCircle(10, 3, Variant(0.5));
+        EXPECT_FALSE(CutThroughAll(part, edge)->Failed());
+        vornix::EnableProfileCuts(true);
+        return std::make_pair(PartVolume(part), PartFaceCount(part));
+    };
+    const auto profile = build(true);
+    const auto boolean = build(false);
+    EXPECT_NEAR(profile.first, boolean.first, boolean.first * 1e-9);
+    EXPECT_EQ(profile.second, boolean.second);
+    const double expected = ExpectedVolume() - (kPi * 0.01 + kPi * 0.09 + 1.0 + kPi * 0.25 / 2) * kThickness;
+    EXPECT_NEAR(profile.first, expected, expected * 1e-6);
+}
+
+TEST(BoardCut, BottomFaceSketchRunsAlongMinusX) {
+    auto root = NewRoot();
+    auto part = BuildBoard(root);
+    auto bottom = FindTopOrBottomFace(part, false);
+    ASSERT_TRUE(bottom.Face);
+    // Board x = 9, y = 1 is drawn at sketch x = -9 on the bottom face.
+    auto sketch = part->Sketches()->Add(0, bottom.Face, "Keepout");
+    sketch->Figures()->AddRectangle(-9.5, 0.5, -8.5, 1.5);
+    auto boss = Boss(part, sketch, 0.2, false, "Keepout");
+    ASSERT_FALSE(boss->Failed());
+    ASSERT_EQ(part->Bodies()->Count(), 2);
+    const TVxBox box = PartBox(part);
+    EXPECT_NEAR(box.ZMin, -kThickness - 0.2, 1e-9);
+    EXPECT_NEAR(part->Bodies()->Item(1)->Volume(), 0.2, 1e-9);
+}
+
+TEST(BoardCut, SketchWithoutClosedRegionFails) {
+    auto root = NewRoot();
+    auto part = BuildBoard(root);
+    const double before = PartVolume(part);
+    auto top = FindTopOrBottomFace(part, true);
+    auto open = part->Sketches()->Add(0, top.Face, "Open");
+    open->Figures()->AddLine(1, 4, 2, 4);
+    open->Figures()->AddLine(2, 4, 2, 5);
+    EXPECT_FALSE(open->IsClosed());
+    EXPECT_TRUE(CutThroughAll(part, open)->Failed());
+    EXPECT_TRUE(Boss(part, open, 1.0, false)->Failed());
+    auto empty = part->Sketches()->Add(0, top.Face, "Empty");
+    EXPECT_FALSE(empty->IsClosed());
+    EXPECT_TRUE(CutThroughAll(part, empty)->Failed());
+    EXPECT_DOUBLE_EQ(PartVolume(part), before);
+}
+
+TEST(BoardCut, NestedLoopsMakeFacesWithHolesAndIslands) {
+    auto root = NewRoot();
+    auto part = root->NewPart("Rings", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Rings");
+    sketch->Figures()->AddCircle(0, 0, Variant(3.0));
+    sketch->Figures()->AddCircle(0, 0, Variant(2.0));
+    sketch->Figures()->AddCircle(0, 0, Variant(1.0));
+    ASSERT_FALSE(Boss(part, sketch, 1.0, false)->Failed());
+    EXPECT_NEAR(PartVolume(part), kPi * (9 - 4 + 1), 1e-9);
+    const TVxBox box = PartBox(part);
+    EXPECT_NEAR(box.ZMin, 0, 1e-9);
+    EXPECT_NEAR(box.ZMax, 1, 1e-9);
+}
+
+TEST(BoardCut, CutThroughAllReachesEveryBody) {
+    auto root = NewRoot();
+    auto part = root->NewPart("Two", 0);
+    // B above the XY plane first, so its top face (z = 1) is the one found.
+    auto b = part->Sketches()->Add(0, XyPlane(part), "B");
+    b->Figures()->AddRectangle(0, 0, 4, 4);
+    ASSERT_FALSE(Boss(part, b, 1.0, false)->Failed());
+    auto a = part->Sketches()->Add(0, XyPlane(part), "A");
+    a->Figures()->AddRectangle(0, 0, 4, 4);
+    ASSERT_FALSE(Boss(part, a, 1.0, true)->Failed());
+    // Cut from the top of body B downwards through both.
+    auto top = FindTopOrBottomFace(part, true);
+    ASSERT_NEAR(top.Z, 1, 1e-12);
+    auto holes = part->Sketches()->Add(0, top.Face, "Through");
+    holes->Figures()->AddRectangle(1, 1, 2, 2);
+    ASSERT_FALSE(CutThroughAll(part, holes)->Failed());
+    EXPECT_NEAR(PartVolume(part), 2 * (16 - 1), 1e-9);
+}
+
+} // namespace

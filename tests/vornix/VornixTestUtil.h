@@ -1,0 +1,87 @@
+// Shared helpers of the stand-in's tests: a fresh root, the long extrusion
+// calls, the face look-up the building code does, a temporary folder.
+#pragma once
+
+#include "TypeLibs/Vornix_TLB.h"
+#include "vornix/VornixConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace vxtest {
+
+inline std::shared_ptr<IVXRoot> NewRoot() {
+    auto hook = CreateVornixStandIn();
+    return Supports<IVXRoot>(hook->Root());
+}
+
+inline std::shared_ptr<IVXDesignPlane> XyPlane(const std::shared_ptr<IVXPartModel>& part) {
+    auto planes = Supports<IVXPartDesign>(part)->DesignPlanes();
+    return Supports<IVXDesignPlane>(planes->Item(Variant(0)));
+}
+
+inline std::shared_ptr<IVXFeature> Boss(const std::shared_ptr<IVXPartModel>& part,
+                                        const std::shared_ptr<IVXSketch>& sketch, double depth, bool reverse,
+                                        const std::string& name = "Boss") {
+    return part->Features()->AddBoss(sketch, Variant(depth), vxExtentToDepth, 0LL, 0LL, 0.0, 0, 0LL, 0LL,
+                                     reverse, Variant(0), false, name, 0LL, 0LL);
+}
+
+inline std::shared_ptr<IVXFeature> CutThroughAll(const std::shared_ptr<IVXPartModel>& part,
+                                                 const std::shared_ptr<IVXSketch>& sketch,
+                                                 const std::string& name = "Cut") {
+    return part->Features()->AddCut(sketch, Variant(1), vxExtentThroughAll, 0LL, 0LL, 0.0, 0, 0LL, 0LL, true,
+                                    Variant(0), false, name, 0LL, 0LL);
+}
+
+// The first face of any body whose normal at its parametric centre is
+// exactly up (top) or down, corrected for the face's orientation.
+struct FoundFace {
+    std::shared_ptr<IVXFace> Face;
+    double Z = 0;
+};
+
+inline FoundFace FindTopOrBottomFace(const std::shared_ptr<IVXPartModel>& part, bool top) {
+    auto bodies = part->Bodies();
+    for (int b = 0; b < bodies->Count(); ++b) {
+        auto faces = bodies->Item(b)->Faces();
+        for (int f = 0; f < faces->Count(); ++f) {
+            auto face = Supports<IVXFace>(faces->Item(f));
+            if (!face) continue;
+            auto surface = face->Surface();
+            if (!surface) continue;
+            const bool reversed = face->IsReversed();
+            auto point = surface->PointAt(0.5, 0.5);
+            if (!point) continue;
+            auto normal = surface->NormalAt(point);
+            if (!normal) continue;
+            const double z = reversed ? -normal->Z() : normal->Z();
+            if (std::fabs(normal->X()) <= 1e-4 && std::fabs(normal->Y()) <= 1e-4 &&
+                std::fabs(z - (top ? 1.0 : -1.0)) <= 1e-4)
+                return FoundFace{face, point->Z()};
+        }
+    }
+    return FoundFace{};
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device rd;
+        Path = std::filesystem::temp_directory_path() /
+               ("vornix-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(Path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+    std::string Str() const { return Path.string() + "/"; }
+    std::filesystem::path Path;
+};
+
+} // namespace vxtest

@@ -1,0 +1,50 @@
+// STEP AP214 files of the stand-in: parts and assemblies written in
+// centimetres, and any STEP file read for placing (in centimetres).
+#pragma once
+
+#include <Quantity_Color.hxx>
+#include <TDF_Label.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vornix {
+
+// A part or assembly file read into a document of its own.
+struct TLoadedFile {
+    std::string Path;
+    std::string Name; // the file name without its extension
+    TopoDS_Shape Shape;
+    int Colour = -1; // TColor of its top shape, -1 when none
+    Handle(TDocStd_Document) Doc;
+    TDF_Label Label; // the top shape in Doc
+    std::filesystem::file_time_type Time;
+    std::uintmax_t Size = 0;
+    std::vector<std::string> FileUnits; // length units the file declares
+    ~TLoadedFile();
+};
+
+// Reads a STEP file; raises EOleException when it is missing or unreadable.
+std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path);
+
+void WriteStepPart(const std::string& path, const std::string& name, const TopoDS_Shape& shape, int colour);
+
+struct TPlacedFile {
+    std::shared_ptr<TLoadedFile> File;
+    gp_Trsf Placement;
+    int Colour = -1; // -1: the part's own colours
+    std::string Name;
+};
+void WriteStepAssembly(const std::string& path, const std::string& name,
+                       const std::vector<TPlacedFile>& parts);
+
+Quantity_Color ColourFromTColor(int colour);
+int TColorFromColour(const Quantity_Color& colour);
+
+} // namespace vornix
