@@ -144,6 +144,18 @@ ScopedEnv::~ScopedEnv() {
         ::unsetenv(FName.c_str());
 }
 
+// ---- Decimal separator ----
+
+ScopedDecimalSeparator::ScopedDecimalSeparator(char separator)
+    : FOldDecimal(DecimalSeparator()), FOldThousand(ThousandSeparator()) {
+    SetDecimalSeparator(separator);
+}
+
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+    SetDecimalSeparator(FOldDecimal);
+    SetThousandSeparator(FOldThousand);
+}
+
 // ---- TempHive ----
 
 TempHive::TempHive() : FPath(FDir.File("settings.reg")) {

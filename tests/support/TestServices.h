@@ -171,6 +171,19 @@ class ScopedEnv {
     std::string FOld;
 };
 
+// Sets the process's decimal separator for its lifetime.
+class ScopedDecimalSeparator {
+  public:
+    explicit ScopedDecimalSeparator(char separator);
+    ~ScopedDecimalSeparator();
+    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+  private:
+    char FOldDecimal;
+    char FOldThousand;
+};
+
 // Points the settings hive (VORNIX_IDF_SETTINGS) at a file in a temporary
 // folder for its lifetime.
 class TempHive {
