@@ -2,6 +2,7 @@
 // closing the small gaps between them, and the length and gap measures.
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "geometry/BoardOutlineObjectList.h"
@@ -210,25 +211,46 @@ bool TBoardOutlineObjectList::FindEndMatchedElements(TOutlineObjectPtr aCurrentO
 }
 
 bool TBoardOutlineObjectList::CreateShapesWithErrorList(double aTolerance, TOutlineLists& Lists) const {
-    TBoardOutlineObjectList work;
-    work.SetOwnsObjects(true);
-    work.AddFromList(*this);
-    if (work.Count() == 0) return false;
+    auto work = std::make_unique<TBoardOutlineObjectList>();
+    work->SetOwnsObjects(true);
+    work->AddFromList(*this);
+    if (work->Count() == 0) return false;
 
     int appended = 0;
     TBoardOutlineObjectListPtr lastChain;
     bool lastClosed = true;
-    while (work.Count() > 0) {
+    while (work->Count() > 0) {
+        if (ClosesOnItsOwn(work->GetRecord(0)->Element)) {
+            // A run of elements that close on their own (a hole list) each
+            // becomes a one-element shape; the run leaves the work list in one
+            // step instead of one removal from its front per element.
+            int k = 0;
+            while (k < work->Count() && ClosesOnItsOwn(work->GetRecord(k)->Element)) {
+                auto shape = std::make_shared<TBoardOutlineObjectList>();
+                shape->SetOwnsObjects(true);
+                shape->AddListProperties(*this);
+                shape->Add(work->GetRecord(k));
+                shape->Closed = true;
+                Lists.Add(shape);
+                ++appended;
+                lastChain = shape;
+                lastClosed = true;
+                ++k;
+            }
+            auto rest = std::make_unique<TBoardOutlineObjectList>();
+            rest->SetOwnsObjects(true);
+            for (int i = k; i < work->Count(); ++i)
+                rest->Add(work->GetRecord(i));
+            work = std::move(rest);
+            continue;
+        }
+
         auto shape = std::make_shared<TBoardOutlineObjectList>();
         shape->SetOwnsObjects(true);
         shape->AddListProperties(*this);
-        TOutlineObjectPtr current = work.GetRecord(0);
-        AddThenRemoveObject(current, *shape, work);
-        bool closed;
-        if (ClosesOnItsOwn(current->Element))
-            closed = true;
-        else
-            closed = FindEndMatchedElements(current, aTolerance, work, *shape);
+        TOutlineObjectPtr current = work->GetRecord(0);
+        AddThenRemoveObject(current, *shape, *work);
+        const bool closed = FindEndMatchedElements(current, aTolerance, *work, *shape);
         if (closed) {
             shape->Closed = true;
             Lists.Add(shape);
@@ -238,6 +260,7 @@ bool TBoardOutlineObjectList::CreateShapesWithErrorList(double aTolerance, TOutl
         lastClosed = closed;
     }
 
+    // Judged by what this call appended, not by what Lists held before.
     const bool result = appended > 0;
     if (!lastClosed && appended > 0 && lastChain->Count() > 0) {
         lastChain->ListName = GapErrorsListName;
