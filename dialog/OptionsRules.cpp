@@ -1,6 +1,7 @@
 #include "dialog/OptionsRules.h"
 
 #include "platform/SysUtils.h"
+#include "utils/IdfStrUtils.h"
 
 namespace OptionsRules {
 
@@ -41,6 +42,163 @@ int PageForErrorSelection(const std::string& Selection) {
     if (!Contains(Selection, "Line:")) return -1;
     const std::string word = UpperCase(Trim(Selection.substr(0, Selection.find('>'))));
     return (word == "MECHANICAL" || word == "ELECTRICAL") ? 7 : 6;
+}
+
+// ---- hole classes ----
+
+const THoleClassInfo HoleClasses[HoleClassCount] = {
+    {htMTG, psPTH, "Plated Mounting: ", "COPPER"},
+    {htMTG, psNPTH, "Non-Plated Mounting:", "PCB"},
+    {htPIN, psPTH, "Plated Pins:", "COPPER"},
+    {htPIN, psNPTH, "Non Plated Pins:", "PCB"},
+    {htVIA, psPTH, "Vias:", "COPPER"},
+    {htTOOL, psPTH, "Plated Tooling:", "COPPER"},
+    {htTOOL, psNPTH, "Non Plated Tooling:", "PCB"},
+    {htOTHER, psPTH, "Plated Other:", "COPPER"},
+    {htOTHER, psNPTH, "Non Plated Other:", "PCB"},
+};
+
+int HoleClassOfRecord(THoleType HoleType, TPlatingStyle Plating) {
+    for (int i = 0; i < HoleClassCount; ++i)
+        if (HoleClasses[i].HoleType == HoleType && HoleClasses[i].Plating == Plating) return i;
+    return -1;
+}
+
+int FilteredCountClass(THoleType HoleType, TPlatingStyle Plating) {
+    const bool plated = Plating == psPTH;
+    switch (HoleType) {
+    case htMTG:
+        return plated ? hcPlatedMounting : hcNonPlatedMounting;
+    case htPIN:
+        return plated ? hcPlatedPin : hcNonPlatedPin;
+    case htTOOL:
+        return plated ? hcPlatedTooling : hcNonPlatedTooling;
+    case htOTHER:
+        return plated ? hcPlatedOther : hcNonPlatedOther;
+    case htVIA:
+        return hcVia;
+    default:
+        return -1;
+    }
+}
+
+int CountClass(THoleType HoleType, TPlatingStyle Plating) {
+    const int c = FilteredCountClass(HoleType, Plating);
+    if (c >= 0) return c;
+    return Plating == psPTH ? hcPlatedOther : hcNonPlatedOther;
+}
+
+void AppendHoleFilterSummary(TSearchStringList& Log, const int (&FilteredCounts)[HoleClassCount]) {
+    long long total = 0;
+    for (int c : FilteredCounts)
+        total += c;
+    if (total <= 0) return;
+    Log.Add("");
+    Log.Add("Hole Filter Summary");
+    for (int i = 0; i < HoleClassCount; ++i)
+        if (FilteredCounts[i] > 0) Log.AddTabbed({HoleClasses[i].SummaryLabel, IntToStr(FilteredCounts[i])});
+    Log.Add("");
+}
+
+// ---- keep-out and outline features ----
+
+namespace {
+std::string FeatureLayerPart(const TFeatureNameWords& Words, TLayerType Layer) {
+    switch (Layer) {
+    case ltTOP:
+        return "_" + Words.TopLayer + "_";
+    case ltBOTTOM:
+        return "_" + Words.BottomLayer + "_";
+    case ltBOTH:
+        return "_" + Words.TopAndBottomLayer + "_";
+    case ltINNER:
+        return "_" + Words.InnerLayer + " _";
+    case ltALL:
+        return "_" + Words.AllLayer + "_";
+    default:
+        return "_";
+    }
+}
+} // namespace
+
+std::string BuildIdfSectionFeatureNameWithIndex(const TFeatureNameWords& Words, TSectionType SectType,
+                                                const std::string& SectionName, TLayerType Layer, int Index) {
+    std::string base;
+    switch (SectType) {
+    case stBOARD_OUTLINE:
+        return Words.BoardOutline;
+    case stOTHER_OUTLINE:
+        return Words.OtherOutline + "_" + SectionName + FeatureLayerPart(Words, Layer);
+    case stPLACE_REGION:
+        return Words.PlaceRegion + "_" + SectionName + FeatureLayerPart(Words, Layer);
+    case stROUTE_OUTLINE:
+        base = Words.RouteOutline;
+        break;
+    case stPLACE_OUTLINE:
+        base = Words.PlaceOutline;
+        break;
+    case stROUTE_KEEPOUT:
+        base = Words.RouteKeepout;
+        break;
+    case stVIA_KEEPOUT:
+        base = Words.ViaKeepout;
+        break;
+    case stPLACE_KEEPOUT:
+        base = Words.PlaceKeepout;
+        break;
+    default:
+        return "";
+    }
+    return base + "_" + IntToStr(Index) + FeatureLayerPart(Words, Layer);
+}
+
+std::string BuildGenericIdfSectionAttributeNameWithIndex(TSectionType SectType,
+                                                         const std::string& SectionName, TLayerType Layer,
+                                                         int Index) {
+    const std::string word = SectionTypeName(SectType);
+    std::string layer;
+    switch (Layer) {
+    case ltTOP:
+        layer = "_Top_";
+        break;
+    case ltBOTTOM:
+        layer = "_Bottom_";
+        break;
+    case ltBOTH:
+        layer = "_Both_";
+        break;
+    case ltINNER:
+        layer = "_Inner _";
+        break;
+    case ltALL:
+        layer = "_All_";
+        break;
+    default:
+        layer = "_";
+        break;
+    }
+    switch (SectType) {
+    case stBOARD_OUTLINE:
+        return word;
+    case stOTHER_OUTLINE:
+        return word + "_" + SectionName + layer;
+    case stPLACE_REGION:
+        return word + layer;
+    case stPANEL_OUTLINE:
+    case stROUTE_OUTLINE:
+    case stPLACE_OUTLINE:
+    case stROUTE_KEEPOUT:
+    case stVIA_KEEPOUT:
+    case stPLACE_KEEPOUT:
+        return word + "_" + layer.substr(0, layer.size() - 1) + "|" + IntToStr(Index);
+    default:
+        return "";
+    }
+}
+
+void FeatureSideOfLayer(TLayerType Layer, bool& Top, bool& ExtrudeSingleDir) {
+    Top = Layer != ltBOTTOM;
+    ExtrudeSingleDir = !(Layer == ltBOTH || Layer == ltALL);
 }
 
 } // namespace OptionsRules

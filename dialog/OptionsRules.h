@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "CommonObjects/IDFfile.h"
+
+class TSearchStringList;
+
 namespace OptionsRules {
 
 // What an OTHER_OUTLINE section carries, by its name (first rule that applies).
@@ -30,5 +34,64 @@ TNumberTextState CheckNumberText(std::string& Text, char DecimalSeparator);
 // when the word before the first ">" names a library section, 6 (Board) otherwise, -1 when
 // the selection holds no "Line:".
 int PageForErrorSelection(const std::string& Selection);
+
+// ---- hole classes ----
+
+// The nine hole classes of the Options tab, in table order.
+enum THoleClass {
+    hcPlatedMounting,
+    hcNonPlatedMounting,
+    hcPlatedPin,
+    hcNonPlatedPin,
+    hcVia,
+    hcPlatedTooling,
+    hcNonPlatedTooling,
+    hcPlatedOther,
+    hcNonPlatedOther,
+    HoleClassCount
+};
+struct THoleClassInfo {
+    THoleType HoleType;
+    TPlatingStyle Plating;
+    const char* SummaryLabel; // hole-filter summary line
+    const char* ColourKey;    // colour-table key of the class's list
+};
+extern const THoleClassInfo HoleClasses[HoleClassCount];
+
+// The class a DRILLED_HOLES record belongs to for the class boxes: hole type and plating
+// exactly as in the table; -1 for every other combination (plating NONE, a via NPTH ...).
+int HoleClassOfRecord(THoleType HoleType, TPlatingStyle Plating);
+// The filtered counter a passing record adds to: mounting, pin, tooling and other holes by
+// plating (PTH plated, anything else non-plated), every via to the via counter; -1 for
+// other hole types.
+int FilteredCountClass(THoleType HoleType, TPlatingStyle Plating);
+// The counter a hole adds to in the per-class counts: as FilteredCountClass, but holes of
+// no type or a user-defined type count as other holes (the hole kinds of the outline lists).
+int CountClass(THoleType HoleType, TPlatingStyle Plating);
+
+// Appends the hole-filter summary (nothing when every count is 0).
+void AppendHoleFilterSummary(TSearchStringList& Log, const int (&FilteredCounts)[HoleClassCount]);
+
+// ---- keep-out and outline features ----
+
+// Feature names of the Feature Names tab and the layer words (the dialog's settings).
+struct TFeatureNameWords {
+    std::string BoardOutline = "BoardOutline", OtherOutline = "OtherOutline", RouteOutline = "RouteOutline",
+                PlaceOutline = "PlaceOutline", RouteKeepout = "RouteKeepout", ViaKeepout = "ViaKeepout",
+                PlaceKeepout = "PlaceKeepout", PlaceRegion = "PlaceRegion";
+    std::string TopLayer = "Top", BottomLayer = "Bottom", TopAndBottomLayer = "Both", InnerLayer = "Inner",
+                AllLayer = "All";
+};
+
+// Feature name of a section with its index among the sections of its type; the caller
+// drops the last character (the trailing "_"). Empty for types that make no feature.
+std::string BuildIdfSectionFeatureNameWithIndex(const TFeatureNameWords& Words, TSectionType SectType,
+                                                const std::string& SectionName, TLayerType Layer, int Index);
+// Generic attribute name of a section ("ROUTE_OUTLINE__Top|1" for route outline 1 on top).
+std::string BuildGenericIdfSectionAttributeNameWithIndex(TSectionType SectType,
+                                                         const std::string& SectionName, TLayerType Layer,
+                                                         int Index);
+// Side of a feature body by its section's layer.
+void FeatureSideOfLayer(TLayerType Layer, bool& Top, bool& ExtrudeSingleDir);
 
 } // namespace OptionsRules
