@@ -49,6 +49,27 @@ void AddRoundedRectangle(TBoardOutlineObjectList& l) {
     AddArcByAngles(l, 1, 1, 1, 180, 270);
 }
 
+// The rounded rectangle run clockwise (as a cut-out), with every line
+// shortened by `gap` at both ends so that each joint has to be closed.
+void AddClockwiseRoundedRectangleWithGaps(TBoardOutlineObjectList& l, double gap) {
+    TBoardOutlineObjectList ccw;
+    ccw.SetOwnsObjects(true);
+    AddRoundedRectangle(ccw);
+    for (int i = ccw.Count() - 1; i >= 0; --i) {
+        TOutlineObject& e = *ccw.GetRecord(i);
+        e.SwapPoints();
+        if (e.Element == etLine) {
+            const double len = e.CalcLineLength();
+            const double ux = (e.X2 - e.X1) / len, uy = (e.Y2 - e.Y1) / len;
+            e.X1 += gap * ux;
+            e.Y1 += gap * uy;
+            e.X2 -= gap * ux;
+            e.Y2 -= gap * uy;
+        }
+        l.AddFromRecord(e);
+    }
+}
+
 // A slot: two straight sides and two half circles.
 void AddSlot(TBoardOutlineObjectList& l) {
     l.AddLine(0, -1, 4, -1);
@@ -124,6 +145,10 @@ TEST(ShapeBuilding, TableOfShapes) {
          },
          1e-6, true, 1, false},
         {"slot", [](auto& l) { AddSlot(l); }, 1e-6, true, 1, false},
+        {"clockwise rounded rectangle with gaps",
+         [](auto& l) { AddClockwiseRoundedRectangleWithGaps(l, 0.0005); }, 0.001, true, 1, false},
+        {"clockwise rounded rectangle, gaps beyond the tolerance",
+         [](auto& l) { AddClockwiseRoundedRectangleWithGaps(l, 0.002); }, 0.001, false, 0, false},
         {"gaps inside the tolerance",
          [](auto& l) {
              l.AddLine(0.0005, 0, 10, 0);
