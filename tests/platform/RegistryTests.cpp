@@ -1,0 +1,156 @@
+// The settings hive file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/Registry.h"
+#include "platform/SysUtils.h"
+#include "tests/support/TestServices.h"
+
+namespace {
+
+TEST(SettingsHivePath, EnvironmentThenXdgThenHome) {
+    {
+        ScopedEnv env("VORNIX_IDF_SETTINGS", "/x/y/hive.reg");
+        EXPECT_EQ(SettingsHivePath(), "/x/y/hive.reg");
+    }
+    ScopedEnv noEnv("VORNIX_IDF_SETTINGS", nullptr);
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "/cfg");
+        EXPECT_EQ(SettingsHivePath(), "/cfg/VornixIdf/settings.reg");
+    }
+    ScopedEnv noXdg("XDG_CONFIG_HOME", nullptr);
+    ScopedEnv home("HOME", "/home/someone");
+    EXPECT_EQ(SettingsHivePath(), "/home/someone/.config/VornixIdf/settings.reg");
+}
+
+TEST(TRegistry, ValuesKeepTheirKindAcrossTheFile) {
+    TempHive hive;
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("\\Software\\Trevanic\\Vornix\\IDF", false));
+    EXPECT_FALSE(hive.Exists()) << "a failed open writes nothing";
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Trevanic\\Vornix\\IDF", true));
+    reg.WriteInteger("Count", -5);
+    reg.WriteString("Name", "a \"quoted\" C:\\path");
+    reg.WriteFloat("Size", 1.6);
+    reg.WriteBool("Flag", true);
+    reg.CloseKey();
+
+    TRegistry other;
+    ASSERT_TRUE(other.OpenKey("\\software\\TREVANIC\\vornix\\idf", false)) << "key names ignore case";
+    EXPECT_EQ(other.ReadInteger("count"), -5);
+    EXPECT_EQ(other.ReadString("Name"), "a \"quoted\" C:\\path");
+    EXPECT_EQ(other.ReadFloat("Size"), 1.6);
+    EXPECT_TRUE(other.ReadBool("Flag"));
+    EXPECT_EQ(other.GetDataType("Name"), rdString);
+    EXPECT_EQ(other.GetDataType("Count"), rdInteger);
+    EXPECT_EQ(other.GetDataType("Size"), rdBinary);
+    EXPECT_EQ(other.GetDataSize("Size"), 8);
+    EXPECT_THROW(other.ReadInteger("Name"), ERegistryException);
+    EXPECT_THROW(other.ReadString("Count"), ERegistryException);
+    EXPECT_THROW(other.ReadFloat("Count"), ERegistryException);
+    EXPECT_THROW(other.ReadInteger("Missing"), ERegistryException);
+    EXPECT_EQ(other.ReadString("Missing"), "");
+
+    const std::string text = hive.Text();
+    EXPECT_NE(text.find("[Software\\Trevanic\\Vornix\\IDF]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Count\"=dword:fffffffb"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Size\"=hex:9a,99,99,99,99,99,f9,3f"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Software\\Trevanic]"), std::string::npos) << "ancestors are listed";
+}
+
+TEST(TRegistry, RelativeKeysSubKeysAndDeletion) {
+    TempHive hive;
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\A", true));
+    ASSERT_TRUE(reg.OpenKey("B\\C", true)); // relative to the open key
+    EXPECT_EQ(reg.CurrentPath(), "Software\\A\\B\\C");
+    reg.WriteInteger("v", 1);
+    reg.CloseKey();
+    ASSERT_TRUE(reg.OpenKey("\\Software\\A", false));
+    TStringList names;
+    reg.GetKeyNames(names);
+    EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"B"}));
+    EXPECT_TRUE(reg.KeyExists("\\Software\\A\\B\\C"));
+    EXPECT_TRUE(reg.DeleteKey("\\Software\\A\\B"));
+    EXPECT_FALSE(reg.KeyExists("\\Software\\A\\B\\C"));
+    EXPECT_FALSE(reg.DeleteKey("\\Software\\A\\B"));
+    EXPECT_TRUE(reg.KeyExists("\\Software\\A"));
+    reg.WriteString("s", "x");
+    EXPECT_TRUE(reg.ValueExists("S"));
+    EXPECT_TRUE(reg.DeleteValue("s"));
+    EXPECT_FALSE(reg.ValueExists("s"));
+    EXPECT_FALSE(reg.DeleteValue("s"));
+}
+
+TEST(TRegistry, OtherRootsAreKeptApart) {
+    TempHive hive;
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Shared", true));
+    reg.WriteInteger("x", 3);
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    EXPECT_FALSE(reg.KeyExists("\\Software\\Shared"));
+    EXPECT_NE(hive.Text().find("[HKEY_LOCAL_MACHINE\\Software\\Shared]"), std::string::npos);
+}
+
+TEST(TRegistry, WritesAreAtomicAndLeaveNoTemporaryFiles) {
+    TempHive hive;
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", true));
+    for (int i = 0; i < 20; ++i)
+        reg.WriteInteger("v" + std::to_string(i), i);
+    for (const std::string& name : ListFolder(hive.Dir().Path()))
+        EXPECT_TRUE(name == "settings.reg" || name == "settings.reg.lock") << name;
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey("\\K", false));
+    EXPECT_EQ(again.ReadInteger("v19"), 19);
+}
+
+TEST(TRegistry, UnparseableHiveIsKeptAsideAndReported) {
+    TempHive hive;
+    const std::string garbage = "[Software\\X]\n\"a\"=dword:1\nthis is not a value line\n";
+    hive.Write(garbage);
+    ClearHiveProblems();
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("\\Software\\X", false));
+    ASSERT_EQ(HiveProblems().size(), 1u);
+    EXPECT_NE(HiveProblems()[0].find("line 3"), std::string::npos) << HiveProblems()[0];
+    std::string aside;
+    for (const std::string& name : ListFolder(hive.Dir().Path()))
+        if (name.rfind("settings.reg.bad-", 0) == 0) aside = name;
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(hive.Dir().Read(aside), garbage);
+    ASSERT_TRUE(reg.OpenKey("\\Software\\X", true));
+    reg.WriteInteger("a", 2);
+    EXPECT_EQ(hive.Dir().Read(aside), garbage) << "the kept file is never overwritten";
+    EXPECT_EQ(reg.ReadInteger("a"), 2);
+    ClearHiveProblems();
+}
+
+TEST(TRegistry, UnreadableHiveIsNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempHive hive;
+    hive.Write("[K]\n\"a\"=dword:00000001\n");
+    ::chmod(hive.Path().c_str(), 0);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K2", true) == false);
+    ::chmod(hive.Path().c_str(), 0600);
+    EXPECT_EQ(hive.Text(), "[K]\n\"a\"=dword:00000001\n");
+    ClearHiveProblems();
+}
+
+TEST(TRegistry, ReadsHandWrittenExports) {
+    TempHive hive;
+    hive.Write("Windows Registry Editor Version 5.00\r\n\r\n"
+               "[HKEY_CURRENT_USER\\Software\\Y]\r\n"
+               "\"Bin\"=hex:01,02,\\\r\n  03\r\n"
+               "@=\"default\"\r\n");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Y", false));
+    unsigned char buf[8] = {};
+    EXPECT_EQ(reg.ReadBinaryData("Bin", buf, sizeof buf), 3);
+    EXPECT_EQ(buf[2], 3);
+    EXPECT_EQ(reg.ReadString(""), "default");
+}
+
+} // namespace
