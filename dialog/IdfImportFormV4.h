@@ -1,0 +1,485 @@
+#pragma once
+// TIdfImportFormV4: the modal import dialog. It owns the IDF model of the
+// board and library files, the placement list and the dialog's string lists;
+// it asks for the board file when it is shown, derives file names, checks and
+// lists from the model, keeps the options of its tabs and, when the user
+// presses Create Assembly, prepares the import. The CAD-specific dialog
+// derives from it and replaces the five virtual handlers (creation, showing,
+// destruction, Create Assembly, assembly-folder button), calling these first.
+//
+// Controls carry the names of the form description and are public, like the
+// published fields of the original form; so are the fields that the
+// subclass, the building steps and the tests use.
+//
+// Life cycle: construct (through CreateForm, which runs FormCreate), set
+// FReg, the extensions, help names and title, then ShowModal(). The show
+// sequence runs once the modal loop has started. Destroy through the deleter
+// of CreateForm (runs FormDestroy first).
+//
+// The members are implemented over several files:
+//   IdfImportFormV4.cpp          creation, form layout, modal machinery
+//   IdfImportFormV4_Import.cpp   show sequence, Import tab, end-of-run advice
+//   IdfImportFormV4_Settings.cpp stored settings
+//   IdfImportFormV4_SettingsTab.cpp  Settings and Feature Names tabs
+//   IdfImportFormV4_Pages.cpp    page heights, selection lists, logs, help,
+//                                progress and stop requests
+//   IdfImportFormV4_Prepare.cpp  file names, assembly folder, heights grid
+//   IdfImportFormV4_Options.cpp, IdfImportFormV4_Parts.cpp, ...
+//                                Options tab, its handlers, part resolution and
+//                                the lists for building (block marked below)
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommonObjects/IDFfile.h"
+#include "dialog/ColourTable.h"
+#include "platform/Exceptions.h"
+#include "platform/Prompts.h"
+#include "utils/MathUtils.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTabWidget;
+class QAbstractButton;
+
+class TIdfPartPlacementObjectList;
+class TGetInfoFromRegistry;
+class TBoardOutlineObjectList;
+
+class TIdfImportFormV4 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Builds the form (controls, captions, defaults, event bindings). The
+    // owned objects exist from here on; FormCreate sets up the data.
+    explicit TIdfImportFormV4(QWidget* parent = nullptr);
+    ~TIdfImportFormV4() override;
+
+    // Runs FormDestroy (virtual, so the subclass's runs) and deletes.
+    struct Deleter {
+        void operator()(TIdfImportFormV4* form) const;
+    };
+    template <class TForm, class... Args> static std::unique_ptr<TForm, Deleter> CreateForm(Args&&... args) {
+        std::unique_ptr<TForm, Deleter> form(new TForm(std::forward<Args>(args)...));
+        form->FormCreate(form.get());
+        return form;
+    }
+
+    // Runs the dialog modally (the show sequence runs once the loop has
+    // started) and returns the modal result (mrOk, mrCancel).
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result) { FModalResult = result; }
+    // Ends the modal run with this result.
+    void CloseModal(TModalResult result);
+
+    // Active page without running the tab control's change handler (a
+    // page's show handler does run), as setting it in code does.
+    void SetActivePage(int index);
+    int ActivePageIndex() const;
+    // The dialog's height in pixels (the width stays as designed).
+    void SetDialogHeight(int height);
+
+    // ---- the five handlers the CAD-specific dialog replaces ----
+    virtual void FormCreate(QObject* Sender);
+    virtual void FormDestroy(QObject* Sender);
+    virtual void ImportFormShow(QObject* Sender);
+    virtual void ImportButtonClick(QObject* Sender);
+    virtual void AssemblyPathButtonClick(QObject* Sender);
+
+    // ---- Import tab and life cycle ----
+    void BoardFilePathEditDblClick(QObject* Sender);
+    void BoardFilePathButtonClick(QObject* Sender);
+    void LibraryFilePathEditDblClick(QObject* Sender);
+    void LibraryFilePathButtonClick(QObject* Sender);
+    void AssemblyPathEditDblClick(QObject* Sender);
+    void AssemblyPathEditExit(QObject* Sender);
+    void UpdateButtonClick(QObject* Sender);
+    void CancelButtonClick(QObject* Sender);
+
+    void RunShow(QObject* Sender);
+    void RunPreFileBrowseSetup();
+    // False when the user cancelled the board-file choice.
+    bool BrowseForIdfFiles(QObject* Sender);
+    void RunPostFileBrowseSetup();
+    void UpDateControls(QObject* Sender);
+    bool PreCreateAssemblyActions();
+    void AdviseErrorsOrCloseExt(bool BeforeImport, bool Update);
+    std::string GetBoardName();
+    std::string GetVer();
+    void CheckForBoardOutline();
+    bool UseLibrary() const;
+    bool ReUseCreated() const;
+
+    // Where the assembly-path option is applied from.
+    enum TAssemblyPathCaller { apcAfterLoad, apcCheckBox, apcImport };
+    void ApplyAssemblyPathOption(TAssemblyPathCaller Caller = apcAfterLoad);
+    void UpdateAssemblyFilename();
+
+    // ---- stored settings ----
+    void GetRegSettings();
+    void SetRegSettings();
+
+    // ---- Settings and Feature Names tabs ----
+    void InitFormUnits();
+    void UpdateUnitsLabels(const std::string& Units);
+    void HeightUnitsComboChange(QObject* Sender);
+    void UpdateHeightGrid(QObject* Sender = nullptr);
+    bool HeightGridSelectCell(int ACol, int ARow);
+    void HeightGridDrawCell(int ACol, int ARow);
+    // Key handlers return true when the key is consumed (dropped).
+    bool HeightGridKeyPress(char& Key);
+    void HeightGridKeyDown(int Key);
+    void DefaultHeightEditKeyDown(int Key);
+    void DefaultHeightEditExit(QObject* Sender);
+    void DefaultHeightEditChange(QObject* Sender);
+    bool FormKeyPress(QWidget* Focused, char& Key);
+    void LoadColours();
+    void ColourCheckBoxClick(QObject* Sender);
+    void ColourGridDrawCell(int ACol, int ARow);
+    void ColourGridDblClick(QObject* Sender);
+    void ColourGridKeyDown(int Key);
+    TColor GetPrefixColour(const std::string& Prefix);
+    bool PrefixInUse(const TSection* Section, char Prefix);
+    void UpdateLibPartsControls();
+    void UpdateXrefControls();
+    void UseLibPartsClick(QObject* Sender);
+    void UseXrefCheckboxClick(QObject* Sender);
+    void LibSearchPathButtonClick(QObject* Sender);
+    void XrefButtonClick(QObject* Sender);
+    void EditXrefButtonClick(QObject* Sender);
+    void GetXrefPartList();
+    void LoadFeatureNameEdits();
+    void SaveFeatureNames();
+    void SetFeatureNameDefaultsClick(QObject* Sender);
+
+    // ---- pages, selection lists, logs, help, progress ----
+    void PageControl1Change(QObject* Sender);
+    void SortByRadioGroupClick(QObject* Sender);
+    void DesignatorRadioButtonClick(QObject* Sender);
+    void PackageNameRadioButtonClick(QObject* Sender);
+    void SummaryRadioButtonClick(QObject* Sender);
+    void DetailRadioButtonClick(QObject* Sender);
+    void ErrorRadioButtonClick(QObject* Sender);
+    void FilterTabShow(QObject* Sender);
+    void FillDesignatorCheckList();
+    void FillPackageNameCheckList();
+    void GetPackageNameList(TStringList& List);
+    void SelectAllButtonClick(QObject* Sender);
+    void SelectNoneButtonClick(QObject* Sender);
+    void SelectedDesignatorsCheckListBoxClick(QObject* Sender);
+    void SelectedPackageNamesCheckListBoxClick(QObject* Sender);
+    bool ThisDesignatorIsSelectedExt(const std::string& Des);
+    void UpDateCaption(const std::string& ProgStr);
+    void ProgressInit(int Max);
+    void ProgressStep();
+    void ProgressReset();
+    void StopButtonClick(QObject* Sender);
+    bool StopCheck();
+    void DisplayProductHelp();
+    void HelpButtonClick(QObject* Sender);
+    void ShowChmHelpTopic(const std::string& HelpFile, const std::string& Topic);
+    void ShowHlpHelpTopic(const std::string& HelpFile, const std::string& Topic);
+    void FormKeyDown(int Key);
+    void FormClose(QObject* Sender);
+
+    // ---- preparation: file names, assembly folder, heights grid ----
+    void AssignFileNames();
+    bool CheckAndCreateAssemblyDirectory();
+    void FillHeightGrid();
+    // Adds the rows of one section type from Row on; returns the next row.
+    int AddHeightGridRowsForSections(TSectionType SectionType, int Row);
+    void AddHeightGridRow(int Row, const TSection& Section);
+    void ApplyHeightGridToSections();
+    void ApplyHeightsOfSectionType(TSectionType SectionType);
+    void InitSelectionLists();
+    void InitPageHeights();
+    void CheckRegistryAssigned();
+
+    // ---- grid cells (column, row), as the string grids address them ----
+    static std::string Cell(const QTableWidget* Grid, int ACol, int ARow);
+    static void SetCell(QTableWidget* Grid, int ACol, int ARow, const std::string& Text);
+    static int RowCount(const QTableWidget* Grid);
+    static void SetRowCount(QTableWidget* Grid, int Rows);
+
+    // ---- Options tab, its handlers, part resolution, lists for building ----
+    // (the "options" block: declared here, defined in IdfImportFormV4_Options.cpp,
+    // IdfImportFormV4_Parts.cpp and their siblings)
+    // BEGIN options block
+    // Connects the Options tab's controls and the other controls whose
+    // handlers live in this block; called once by the constructor.
+    void WireOptionsEvents();
+    void CheckForSpecialPcbOutlineSections();
+    void SetupHoleFilter();
+    void CheckForDrilledHoles();
+    void ReportOnFilteredHoles();
+    void CheckForIdfKeepoutsAndOutlines();
+    void UpdateBoardThickness(bool ToIdf);
+    void TabSheet3Show(QObject* Sender);
+    void AssemblyDirCbClick(QObject* Sender);
+    void LogMemoDblClick(QObject* Sender);
+    void PrepareGlobalPlacementList();
+    void GetSelectedPackages();
+    void GetSelectedDesignators();
+    bool CheckIfPartExistsExt(const std::string& PartName, TStringList& SearchPathList, bool UseFpXref,
+                              std::string& LibPath, std::string& Ext);
+    // END options block
+
+    // ================= controls =================
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;       // "I&mport"
+    QWidget* TabSheet2 = nullptr;       // "&Settings"
+    QWidget* TabSheet3 = nullptr;       // "&Options"
+    QWidget* FilterTab = nullptr;       // "Select &Parts"
+    QWidget* FeatureNamesTab = nullptr; // "&Feature Names"
+    QWidget* StatusTab = nullptr;       // "Sta&tus"
+    QWidget* BrdTab = nullptr;          // "&Board"
+    QWidget* LibTab = nullptr;          // "Lib&rary"
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* StopButton = nullptr;
+
+    // Import tab
+    QGroupBox* PathsGroupBox = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label5 = nullptr;
+    QLineEdit *BoardFilePathEdit = nullptr, *LibraryFilePathEdit = nullptr, *AssemblyPathEdit = nullptr;
+    QPushButton *BoardFilePathButton = nullptr, *LibraryFilePathButton = nullptr,
+                *AssemblyPathButton = nullptr;
+    QCheckBox* AssemblyDirCb = nullptr;
+    QPushButton *ImportButton = nullptr, *UpdateButton = nullptr, *CancelButton = nullptr,
+                *HelpButton = nullptr;
+
+    // Settings tab
+    QGroupBox* LibPartsGroupBox = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* UseLibParts = nullptr;
+    QComboBox* LibSearchPathCombobox = nullptr;
+    QPushButton* LibSearchPathButton = nullptr;
+    QCheckBox *UseXrefCheckbox = nullptr, *SearchSubDirs = nullptr;
+    QLabel* XrefLabel = nullptr;
+    QLineEdit* XrefEdit = nullptr;
+    QPushButton *XrefButton = nullptr, *EditXrefButton = nullptr;
+    QGroupBox* IDFPartsGroupBox = nullptr;
+    QCheckBox *ReUseCreatedParts = nullptr, *ReUseBoardPart = nullptr;
+    QGroupBox* ColourGroupBox = nullptr;
+    QTableWidget* ColourGrid = nullptr;
+    QCheckBox* ColourCheckBox = nullptr;
+    QGroupBox* HeightGroupBox = nullptr;
+    QTableWidget* HeightGrid = nullptr;
+    QLabel *Label4 = nullptr, *Label6 = nullptr;
+    QLineEdit* DefaultHeightEdit = nullptr;
+    QComboBox* HeightUnitsCombo = nullptr;
+
+    // Options tab
+    QGroupBox* HolesGroupBox = nullptr;
+    QCheckBox *PlatedMountingCB = nullptr, *NonPlatedMountingCB = nullptr, *PlatedPinCB = nullptr,
+              *NonPlatedPinCB = nullptr, *ViaHolesCB = nullptr, *PlatedToolingCB = nullptr,
+              *NonPlatedToolingCB = nullptr, *PlatedOtherCB = nullptr, *NonPlatedOtherCB = nullptr;
+    QPushButton *AllHolesCbButton = nullptr, *NoneHolesCbButton = nullptr;
+    QCheckBox* HoleFilterCb = nullptr;
+    QGroupBox* HoleFilterGb = nullptr;
+    QRadioButton *GreaterThanRb = nullptr, *LessThanRB = nullptr;
+    QLineEdit* HoleFilterSizeEdit = nullptr;
+    QLabel* HoleFilterUnitsLabel = nullptr;
+    QGroupBox* BoardGroupBox = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* BrdThicknessEdit = nullptr;
+    QLabel* BoardThicknessUnitsLabel = nullptr;
+    QGroupBox* CopperGroupBox = nullptr;
+    QLabel* CopperThicknessLabel = nullptr;
+    QLineEdit* CopperThickness = nullptr;
+    QLabel* CopperThicknessUnitsLabel = nullptr;
+    QCheckBox *DoPads = nullptr, *DoVias = nullptr, *DoTracks = nullptr, *DoOverlays = nullptr,
+              *DoOverlayText = nullptr, *DoPolygons = nullptr;
+    QGroupBox* KeepoutGroup = nullptr;
+    QCheckBox *RouteKeepoutCB = nullptr, *PlaceKeepoutCB = nullptr, *ViaKeepoutCB = nullptr;
+    QGroupBox* OutlineGroup = nullptr;
+    QCheckBox *RouteOutlineCB = nullptr, *PlaceOutlineCB = nullptr, *PlaceRegionCB = nullptr,
+              *OtherOutlineCB = nullptr;
+    QGroupBox* SuppressGroupBox = nullptr;
+    QCheckBox* SuppressPlaceFeatures = nullptr;
+    QGroupBox* MiscGroupBox = nullptr;
+    QCheckBox* IgnoreRegionalDecPoint = nullptr;
+    QPushButton* ShowPartUsageButton = nullptr;
+
+    // Select Parts tab
+    QGroupBox* SortByRadioGroup = nullptr;
+    QRadioButton *DesignatorRadioButton = nullptr, *PackageNameRadioButton = nullptr;
+    QPushButton *SelectAllButton = nullptr, *SelectNoneButton = nullptr;
+    QListWidget *SelectedDesignatorsCheckListBox = nullptr, *SelectedPackageNamesCheckListBox = nullptr;
+
+    // Feature Names tab
+    QGroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Via = nullptr;
+    QLineEdit *SketchTitle = nullptr, *BoardOutlineName = nullptr, *PartOutlineName = nullptr,
+              *PlaceOutlineName = nullptr, *RouteOutlineName = nullptr, *PlaceRegionName = nullptr,
+              *PlaceKeepoutName = nullptr, *RouteKeepoutName = nullptr, *ViaKeepoutName = nullptr;
+    QPushButton* SetFeatureNameDefaults = nullptr;
+
+    // Status, Board and Library tabs
+    QGroupBox* NewLogRadioGroup = nullptr;
+    QRadioButton *SummaryRadioButton = nullptr, *DetailRadioButton = nullptr, *ErrorRadioButton = nullptr;
+    QPlainTextEdit* LogMemo = nullptr;
+    QPlainTextEdit* BrdMemo = nullptr;
+    QPlainTextEdit* LibMemo = nullptr;
+
+    // ================= fields =================
+    std::unique_ptr<TIdfFile> FImportIDF;
+    std::unique_ptr<TSearchStringList> FFileLoadList;
+    std::unique_ptr<TIdfPartPlacementObjectList> FPartPlaceList;
+    std::unique_ptr<TStringList> FSelectedPackageList, FSelectedDesList, FPartXrefLookupList, FPartXrefTable;
+    // The colour table: entries "KEY=colour" (stored "|"-delimited).
+    std::vector<std::string> FColourHoldingList;
+    std::unique_ptr<TStringList> FAutoPartsList, FPdmDataList;
+    TGetInfoFromRegistry* FReg = nullptr; // borrowed
+
+    std::string FApptitle;
+    std::string FStaticCaption;
+    std::string FStartUpPath;
+    bool FNormalMode = true;
+    std::string FAssyExt, FPartExt;
+    std::string FHelpFileName, FImportHelpTopic, FUpdateHelpTopic, FSearchPathHelpTopic, FXrefHelpTopic;
+    std::string FBoardNameFromIdfHeader;
+    std::string FBoardPartFilename, FAssemblyFilename;
+    std::string FCreatedPartsPath;
+    double FBrdThickness = 0;
+    double FDefaultAutoPartHeight = 0;
+    TUnitsType FFormUnits = utMM;
+    int FPrecision = 3;
+    bool FWeHaveLargeFonts = false;
+    int FImportPageHeight = 220, FOptionsPageHeight = 450, FFilterPageHeight = 390,
+        FLongFilterPageHeight = 690, FLogPageHeight = 390, FBrdPageHeight = 390, FLibPageHeight = 390,
+        FDefaultCheckListHeight = 265, FFeatureNamesTabHeight = 410, FSettingsTabHeight = 415;
+
+    // Sketch word, layer words, feature names, sketch names, hole words.
+    std::string FSketchStr = "Sketch";
+    std::string FTopLayer = "Top", FBottomLayer = "Bottom", FTopAndBottomLayer = "Both",
+                FInnerLayer = "Inner", FAllLayer = "All";
+    std::string FBoardOutlineFeature = "BoardOutline", FPartOutlineFeature = "PcbPartOutline",
+                FPlaceOutlineFeature = "PlaceOutline", FRouteOutlineFeature = "RouteOutline",
+                FPlaceRegionFeature = "PlaceRegion", FPlaceKeepoutFeature = "PlaceKeepout",
+                FRouteKeepoutFeature = "RouteKeepout", FViaKeepoutFeature = "ViaKeepout",
+                FOtherOutlineFeature = "OtherOutline";
+    std::string FBoardOutlineSketchName, FPartOutlineSketchName, FPlaceOutlineSketchName,
+        FPlaceRegionSketchName, FPlaceKeepoutSketchName;
+    std::string FNonePlated = "NonPlated", FPlated = "Plated", FNonPlated = "NonPlated",
+                FNoneHoles = "NoneHoles", FPinHoles = "PinHoles", FViaHoles = "ViaHoles",
+                FMountingHoles = "MountingHoles", FToolHoles = "ToolHoles", FOtherHoles = "OtherHoles";
+    // Hole-filter sizes kept for the ">=" and "<=" buttons (dialog unit).
+    std::string FHoleFilterGreaterThanVal = "0", FHoleFilterLessThanVal = "100";
+
+    bool FWeHaveDrilledHoles = false, FWeHavePads = false, FWeHaveVias = false, FWeHaveTracks = false,
+         FWeHaveOverLays = false, FWeHaveOverText = false, FWeHavePolygons = false,
+         FWeHaveSpecialOutlines = false, FWeHaveUnknownOtherOutLine = false;
+    bool FWeHaveSelectedPart = false, FWeHaveSelectedDesignator = false;
+    double fRouteKeepoutHeight = 0.0001;
+    bool fStopRequest = false;
+    bool fOkToContinue = false;
+    double FConductorThickness = 0;
+    bool FWeHaveAutoParts = false;
+    bool fRunningExternalToApp = false;
+
+    // True while the model holds a board that was read successfully.
+    bool FBoardLoaded = false;
+    // True from ProgressInit to the end-of-run advice: Escape and the close
+    // box are ignored.
+    bool FBuilding = false;
+
+    // ---- options block fields (counts of Part "Options") ----
+    // BEGIN options block fields
+    // END options block fields
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public:
+    void reject() override;
+
+    // Runs a handler as the class library runs an event: an exception that
+    // escapes is shown in an error box and does not end the program.
+    template <class F> void RunHandler(F&& handler);
+    // A button click: the button's modal result is set first, the focused
+    // edit's exit handler runs, then the handler; the dialog closes
+    // afterwards when the modal result is not none.
+    template <class F> void RunButton(TModalResult buttonModalResult, F&& handler);
+    void ShowException(const std::exception& e);
+
+    // Creates a model set up as the current one (output unit, decimal point
+    // option, decimal separator).
+    std::unique_ptr<TIdfFile> NewModelLikeCurrent();
+    // Checks the heights and the board thickness before a run is prepared;
+    // throws EConvertError for a text that is not a number.
+    void ValidateLengthTexts();
+    // Checks a log view's radio button and fills the log memo.
+    void SelectLogView(QRadioButton* View);
+    // The help topic last asked for (ShowChmHelpTopic, ShowHlpHelpTopic).
+    std::string FCurrentHelpFile, FLastHelpTopic;
+    // Replaces the model, refreshes the controls and runs the post-load set-up.
+    void AdoptModel(std::unique_ptr<TIdfFile> Model);
+
+  private:
+    void BuildForm();
+    void BuildImportTab();
+    void BuildSettingsTab();
+    void BuildOptionsTab();
+    void BuildFilterTab();
+    void BuildFeatureNamesTab();
+    void BuildLogTabs();
+    void BindEvents();
+    void NameControls();
+    void SetHelpContext(QWidget* w, int context);
+    // Runs the exit handler of the edit that has the focus (a click on a
+    // button leaves the edit first).
+    void CommitFocusedEdit();
+    QRadioButton* MakeRadio(QWidget* parent, const QString& caption);
+
+    TModalResult FModalResult = mrNone;
+    bool FShowSequenceDone = false;
+    bool FSettingPage = false;
+    bool FFormDestroyed = false;
+    QWidget* FLastFocusedEdit = nullptr;
+};
+
+// Help context of a control (0 when none).
+int HelpContextOf(const QWidget* w);
+
+template <class F> void TIdfImportFormV4::RunHandler(F&& handler) {
+    try {
+        handler();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+}
+
+template <class F> void TIdfImportFormV4::RunButton(TModalResult buttonModalResult, F&& handler) {
+    FModalResult = buttonModalResult;
+    CommitFocusedEdit();
+    bool failed = false;
+    RunHandler([&] {
+        try {
+            handler();
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    });
+    // A handler that failed leaves the dialog open.
+    if (failed) FModalResult = mrNone;
+    if (FModalResult != mrNone) CloseModal(FModalResult);
+}

@@ -1,0 +1,468 @@
+// The import dialog's show sequence, the choice of other board and library
+// files, the Import tab (paths, assembly folder, Create Assembly, Update
+// Assembly, Cancel) and the end-of-run advice.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "CommonObjects/IDFfile.h"
+#include "dialog/DialogUnits.h"
+#include "dialog/IdfImportFormV4.h"
+#include "platform/Services.h"
+#include "platform/SysUtils.h"
+#include "utils/GetRegInfoExt.h"
+#include "utils/IdfStrUtils.h"
+
+namespace {
+
+// The folder of a path with its trailing delimiter; "" for "".
+std::string FolderOf(const std::string& path) {
+    const std::string folder = ExtractFilePath(path);
+    return folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
+}
+
+// A folder text joined with a file name: the folder always ends with the
+// delimiter, so a name never fuses with the folder's last part.
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : IncludeTrailingPathDelimiter(folder) + name;
+}
+
+TFilePath FilePathOf(const std::string& fileName) {
+    TFilePath f;
+    f.Path = fileName;
+    f.Directory = FolderOf(fileName);
+    f.FileName = StripFileExt(ExtractFileName(fileName));
+    f.Extension = ExtractFileExt(fileName);
+    return f;
+}
+
+} // namespace
+
+// ============================================================================
+// Showing
+// ============================================================================
+
+void TIdfImportFormV4::ImportFormShow(QObject* Sender) {
+    RunShow(Sender);
+}
+
+void TIdfImportFormV4::RunShow(QObject* Sender) {
+    RunPreFileBrowseSetup();
+    if (!BrowseForIdfFiles(Sender)) {
+        // The first board choice was cancelled: nothing is read and the dialog
+        // closes as if Cancel had been pressed.
+        SetModalResult(mrCancel);
+        return;
+    }
+    RunPostFileBrowseSetup();
+}
+
+void TIdfImportFormV4::RunPreFileBrowseSetup() {
+    CheckRegistryAssigned();
+
+    FWeHaveDrilledHoles = false;
+    FWeHavePads = false;
+    FWeHaveTracks = false;
+    FWeHaveOverLays = false;
+    FWeHaveOverText = false;
+    FWeHaveUnknownOtherOutLine = false;
+    FWeHaveSelectedPart = false;
+    FWeHaveSelectedDesignator = false;
+
+    const QScreen* screen = this->screen();
+    FWeHaveLargeFonts = screen && qRound(screen->logicalDotsPerInchY()) == 120;
+    InitPageHeights();
+
+    if (FReg) GetRegSettings();
+
+    FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
+    FImportIDF->SetDecimalSep();
+
+    InitFormUnits();
+
+    const std::string separator(1, DecimalSeparator());
+    if (!Contains(DefaultHeightEdit->text().toStdString(), separator)) {
+        HeightUnitsCombo->setCurrentIndex(0);
+        FFormUnits = utMM;
+        FPrecision = 3;
+        // The unit labels follow the unit forced here.
+        UpdateUnitsLabels("mm");
+        DefaultHeightEdit->setText(QString::fromStdString("10" + separator + "000"));
+    }
+
+    FStartUpPath = BoardFilePathEdit->text().toStdString();
+    BoardFilePathEdit->clear();
+
+    LoadFeatureNameEdits();
+}
+
+bool TIdfImportFormV4::BrowseForIdfFiles(QObject* Sender) {
+    if (!FNormalMode) return true;
+    TFileDialog& dialog = *FImportIDF->FOpenDialog;
+    dialog.InitialDir = ExtractFilePath(FStartUpPath);
+    dialog.FileName = ExtractFileName(FStartUpPath);
+    dialog.FilterIndex = 0;
+    dialog.Filter = FImportIDF->SetBoardFileBrowseExt();
+    dialog.Title = "Select IDF Board file";
+    if (!dialog.Execute()) return false;
+
+    const std::string fileName = dialog.FileName;
+    FImportIDF->FBoardFile = FilePathOf(fileName);
+    FImportIDF->FLibFile = FImportIDF->FBoardFile;
+    FBoardLoaded = false;
+    try {
+        FBoardLoaded = FImportIDF->OpenIDFfilesNoDialogue(fileName);
+    } catch (const std::exception& e) {
+        // A file that cannot be opened: its message, and the dialog stays
+        // usable with an empty model.
+        FImportIDF->ReportErrors(e.what());
+        ShowException(e);
+    }
+    if (FBoardLoaded) UpDateControls(Sender);
+    return true;
+}
+
+void TIdfImportFormV4::RunPostFileBrowseSetup() {
+    const std::string caption = FApptitle + " " + GetVer();
+    setWindowTitle(QString::fromStdString(caption));
+    FImportIDF->FVerifyLog.Add(caption);
+    FStaticCaption = caption;
+
+    FBoardNameFromIdfHeader = GetBoardName();
+    AssignFileNames(); // also the auto-parts folder
+
+    FBrdThickness = FImportIDF->FBoardThickness;
+    UpdateBoardThickness(false);
+
+    InitSelectionLists();
+    CheckForBoardOutline();
+    CheckForSpecialPcbOutlineSections();
+    SetupHoleFilter();
+    CheckForDrilledHoles();
+    ReportOnFilteredHoles();
+    CheckForIdfKeepoutsAndOutlines();
+
+    if (UseXrefCheckbox->isChecked()) GetXrefPartList();
+    FillHeightGrid();
+
+    SetActivePage(0);
+    SetDialogHeight(FImportPageHeight);
+
+    FImportIDF->FSummaryLog.AddTabbed({"Font Setting", FWeHaveLargeFonts ? "Large" : "Small"});
+    FImportIDF->FSummaryLog.Add("");
+
+    AdviseErrorsOrCloseExt(true, false);
+}
+
+std::string TIdfImportFormV4::GetBoardName() {
+    const TSection* section =
+        FImportIDF->FindFirstSection(FImportIDF->FIsPanelFile ? stPANEL_OUTLINE : stBOARD_OUTLINE);
+    if (!section) return "Board";
+    std::string name = section->FName;
+    const auto cut = name.find_last_of("/\\:");
+    if (cut != std::string::npos) name = name.substr(cut + 1);
+    return StripFileExt(name) + "Outline";
+}
+
+std::string TIdfImportFormV4::GetVer() {
+    return IntToStr(ProgramVersionMajor()) + "." + IntToStr(ProgramVersionMinor()) + "." +
+           IntToStr(ProgramVersionPatch());
+}
+
+void TIdfImportFormV4::CheckForBoardOutline() {
+    const TSectionType wanted = FImportIDF->FIsPanelFile ? stPANEL_OUTLINE : stBOARD_OUTLINE;
+    if (!FImportIDF->FindFirstSection(wanted))
+        FImportIDF->FErrorLog.Add("No Board Outline section in the Board File");
+}
+
+void TIdfImportFormV4::UpDateControls(QObject* /*Sender*/) {
+    BoardFilePathEdit->setText(QString::fromStdString(FImportIDF->FBoardFile.Path));
+    LibraryFilePathEdit->setText(QString::fromStdString(FImportIDF->FLibFile.Path));
+    if (AssemblyPathEdit->text().isEmpty())
+        AssemblyPathEdit->setText(QString::fromStdString(FImportIDF->FBoardFile.Directory));
+    if (LibSearchPathCombobox->count() == 0 && !FImportIDF->FBoardFile.Directory.empty()) {
+        LibSearchPathCombobox->addItem(QString::fromStdString(FImportIDF->FBoardFile.Directory));
+        LibSearchPathCombobox->setCurrentIndex(0);
+    }
+    // Create Assembly only for a board that was read.
+    ImportButton->setEnabled(FBoardLoaded);
+    ColourCheckBoxClick(this);
+    UpdateHeightGrid(this);
+    UpdateLibPartsControls();
+    ApplyAssemblyPathOption(apcAfterLoad);
+    if (FNormalMode) UpdateAssemblyFilename();
+}
+
+// ============================================================================
+// Other board or library files
+// ============================================================================
+
+std::unique_ptr<TIdfFile> TIdfImportFormV4::NewModelLikeCurrent() {
+    auto model = std::make_unique<TIdfFile>();
+    model->FOutputUnits = FImportIDF->FOutputUnits;
+    model->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
+    model->SetDecimalSep();
+    return model;
+}
+
+void TIdfImportFormV4::AdoptModel(std::unique_ptr<TIdfFile> Model) {
+    FImportIDF = std::move(Model);
+    FBoardLoaded = true;
+    UpDateControls(this);
+    RunPostFileBrowseSetup();
+}
+
+namespace {
+
+// Tells the user why a chosen file was not taken (the model that read it is
+// dropped, so its error log would otherwise be lost).
+void ReportRejectedRead(const TIdfFile& model) {
+    if (model.FErrorLog.Count() == 0) return; // cancelled
+    Prompts().MessageDlg("The chosen files could not be read; the files already loaded are kept.\n\n" +
+                             model.FErrorLog.Text(),
+                         mtWarning, TMsgDlgButtons{mbOK});
+}
+
+} // namespace
+
+void TIdfImportFormV4::BoardFilePathEditDblClick(QObject* /*Sender*/) {
+    // The chosen files replace the model only once they have been read.
+    auto model = NewModelLikeCurrent();
+    bool ok = false;
+    try {
+        ok = model->OpenIdfFiles(ExtractFilePath(BoardFilePathEdit->text().toStdString()));
+    } catch (const std::exception& e) {
+        model->ReportErrors(e.what());
+    }
+    if (ok) {
+        AdoptModel(std::move(model));
+        return;
+    }
+    ReportRejectedRead(*model);
+}
+
+void TIdfImportFormV4::BoardFilePathButtonClick(QObject* Sender) {
+    BoardFilePathEditDblClick(Sender);
+}
+
+void TIdfImportFormV4::LibraryFilePathEditDblClick(QObject* /*Sender*/) {
+    const TFilePath keptBoard = FImportIDF->FBoardFile;
+    TFileDialog& dialog = *FImportIDF->FOpenDialog;
+    dialog.FilterIndex = 0;
+    dialog.Filter = FImportIDF->SetLibFileBrowseExt();
+    dialog.FileName.clear();
+    dialog.Title = "Select IDF Library file";
+    if (!dialog.Execute()) return;
+    const std::string chosen = dialog.FileName;
+    if (!FileExists(chosen)) return;
+
+    auto model = NewModelLikeCurrent();
+    model->FBoardFile = keptBoard;
+    model->FLibFile = FilePathOf(chosen);
+    bool ok = false;
+    try {
+        ok = model->LoadFiles(false);
+    } catch (const std::exception& e) {
+        model->ReportErrors(e.what());
+    }
+    if (ok) {
+        AdoptModel(std::move(model));
+        return;
+    }
+    ReportRejectedRead(*model);
+}
+
+void TIdfImportFormV4::LibraryFilePathButtonClick(QObject* Sender) {
+    LibraryFilePathEditDblClick(Sender);
+}
+
+// ============================================================================
+// Create Assembly, Update Assembly, Cancel
+// ============================================================================
+
+void TIdfImportFormV4::ImportButtonClick(QObject* /*Sender*/) {
+    fOkToContinue = false;
+    try {
+        FDefaultAutoPartHeight = DialogLengthToModel(DefaultHeightEdit->text().toStdString(), FFormUnits,
+                                                     FImportIDF->FOutputUnits);
+        ValidateLengthTexts();
+    } catch (const EConvertError& e) {
+        // A length that is not a number: say so and stay open.
+        ShowException(e);
+        SetModalResult(mrNone);
+        return;
+    }
+    ApplyAssemblyPathOption(apcImport);
+    if (PreCreateAssemblyActions()) {
+        PrepareGlobalPlacementList();
+        StopButton->show();
+        fOkToContinue = true;
+    } else {
+        SetModalResult(mrNone);
+    }
+}
+
+void TIdfImportFormV4::ValidateLengthTexts() {
+    // Heights and the board thickness are checked before anything is written,
+    // so that a bad text leaves settings and model as they were.
+    for (int row = 0; row < RowCount(HeightGrid); ++row) {
+        const std::string name = Cell(HeightGrid, 0, row);
+        if (name.empty()) continue;
+        StrToFloat(Cell(HeightGrid, 1, row));
+    }
+    const std::string thickness = BrdThicknessEdit->text().toStdString();
+    if (!thickness.empty()) StrToFloat(thickness);
+}
+
+void TIdfImportFormV4::UpdateButtonClick(QObject* /*Sender*/) {
+    fOkToContinue = false;
+    try {
+        FDefaultAutoPartHeight = DialogLengthToModel(DefaultHeightEdit->text().toStdString(), FFormUnits,
+                                                     FImportIDF->FOutputUnits);
+        ValidateLengthTexts();
+    } catch (const EConvertError& e) {
+        ShowException(e);
+        return;
+    }
+    if (PreCreateAssemblyActions()) {
+        GetSelectedPackages();
+        GetSelectedDesignators();
+        fOkToContinue = true;
+    }
+}
+
+void TIdfImportFormV4::CancelButtonClick(QObject* /*Sender*/) {
+    SetModalResult(mrCancel);
+}
+
+bool TIdfImportFormV4::PreCreateAssemblyActions() {
+    AssignFileNames();
+    if (!CheckAndCreateAssemblyDirectory()) return false;
+    if (!DirectoryExists(FCreatedPartsPath) && !CreateDir(ExcludeTrailingPathDelimiter(FCreatedPartsPath))) {
+        Prompts().MessageDlg("Could not create the Auto Parts folder " + FCreatedPartsPath, mtError,
+                             TMsgDlgButtons{mbOK});
+        return false;
+    }
+    FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
+    SaveFeatureNames();
+    SetRegSettings();
+    ApplyHeightGridToSections();
+    UpdateBoardThickness(true);
+    return true;
+}
+
+// ============================================================================
+// End of loading or of a run
+// ============================================================================
+
+void TIdfImportFormV4::SelectLogView(QRadioButton* View) {
+    if (View->isChecked())
+        PageControl1Change(PageControl1); // refill the memo
+    else
+        View->setChecked(true); // its handler fills it
+}
+
+void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
+    UpDateControls(this);
+    StopButton->hide();
+    fStopRequest = false;
+    FBuilding = false;
+    PageControl1->show();
+
+    if (FImportIDF->FErrorLog.Count() == 0) {
+        SetModalResult(mrNone);
+        if (!BeforeImport) {
+            SetDialogHeight(FLogPageHeight);
+            SetActivePage(5);
+            SelectLogView(SummaryRadioButton);
+            Prompts().MessageDlg(Update ? "Update Completed Without Errors"
+                                        : "Import Completed Without Errors",
+                                 mtInformation, TMsgDlgButtons{mbOK});
+        }
+        return;
+    }
+    SetDialogHeight(FLogPageHeight);
+    SetActivePage(5);
+    SelectLogView(ErrorRadioButton);
+    const std::string tail = std::string("\n\r") + "Go to the Status tab for details.";
+    std::string text;
+    if (BeforeImport)
+        text = "Errors were found while reading the input files" + tail;
+    else if (Update)
+        text = "There were errors during the Update process." + tail;
+    else
+        text = "There were errors during the Import process." + tail;
+    Prompts().MessageDlg(text, mtWarning, TMsgDlgButtons{mbOK});
+    SetModalResult(mrNone);
+}
+
+// ============================================================================
+// Assembly folder
+// ============================================================================
+
+void TIdfImportFormV4::ApplyAssemblyPathOption(TAssemblyPathCaller Caller) {
+    if (AssemblyDirCb->isChecked()) {
+        AssemblyPathEdit->setText(QString::fromStdString(FolderOf(BoardFilePathEdit->text().toStdString())));
+        AssemblyPathEdit->setEnabled(false);
+        AssemblyPathButton->setEnabled(false);
+        return;
+    }
+    AssemblyPathEdit->setEnabled(true);
+    AssemblyPathButton->setEnabled(true);
+    if (Caller != apcImport && FReg) {
+        const std::string stored = FReg->GetStringFromRegistry("ImportAssemblyPath");
+        // An empty stored folder keeps what the edit shows.
+        if (!stored.empty()) AssemblyPathEdit->setText(QString::fromStdString(stored));
+    }
+}
+
+void TIdfImportFormV4::UpdateAssemblyFilename() {
+    const std::string folder = AssemblyDirCb->isChecked() ? FolderOf(BoardFilePathEdit->text().toStdString())
+                                                          : AssemblyPathEdit->text().toStdString();
+    FAssemblyFilename = InFolder(folder, FImportIDF->FBoardFile.FileName + FAssyExt);
+    UpdateButton->setVisible(!FImportIDF->FBoardFile.FileName.empty() && FileExists(FAssemblyFilename));
+}
+
+void TIdfImportFormV4::AssemblyPathButtonClick(QObject* Sender) {
+    AssemblyPathEditDblClick(Sender);
+}
+
+void TIdfImportFormV4::AssemblyPathEditDblClick(QObject* /*Sender*/) {
+    auto browse = [this](const std::string& start) {
+        const std::string chosen = Prompts().SelectFolder("Browse to Assembly Directory", start);
+        if (!chosen.empty())
+            AssemblyPathEdit->setText(QString::fromStdString(IncludeTrailingPathDelimiter(chosen)));
+        UpdateAssemblyFilename();
+    };
+    try {
+        std::string folder = AssemblyPathEdit->text().toStdString();
+        // A typed folder is created (its last level) when it is an absolute
+        // path other than the root; otherwise the browser starts without one.
+        const std::string bare = ExcludeTrailingPathDelimiter(folder);
+        if (!folder.empty() && !DirectoryExists(folder)) {
+            if (!IsAbsolutePath(folder) || bare.empty() || bare == "/" || !CreateDir(bare)) folder.clear();
+        }
+        browse(folder);
+    } catch (const std::exception&) {
+        browse(std::string());
+    }
+}
+
+void TIdfImportFormV4::AssemblyPathEditExit(QObject* /*Sender*/) {
+    const std::string text = AssemblyPathEdit->text().toStdString();
+    const std::string withDelimiter =
+        text.empty() ? std::string(1, PathDelim) : IncludeTrailingPathDelimiter(text);
+    if (withDelimiter != text) AssemblyPathEdit->setText(QString::fromStdString(withDelimiter));
+}
+
+bool TIdfImportFormV4::UseLibrary() const {
+    return UseLibParts->isChecked();
+}
+
+bool TIdfImportFormV4::ReUseCreated() const {
+    return ReUseCreatedParts->isChecked();
+}

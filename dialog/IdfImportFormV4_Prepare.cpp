@@ -1,0 +1,166 @@
+// Preparation of an import: the output file names, the assembly folder, the
+// heights grid, the selection lists, the page heights and the settings-store
+// check.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "dialog/DialogUnits.h"
+#include "dialog/IdfImportFormV4.h"
+#include "platform/Classes.h"
+#include "platform/SysUtils.h"
+#include "utils/GetRegInfoExt.h"
+
+namespace {
+
+// A folder text joined with a name; the folder always gets its delimiter.
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : IncludeTrailingPathDelimiter(folder) + name;
+}
+
+} // namespace
+
+void TIdfImportFormV4::AssignFileNames() {
+    const std::string folder = AssemblyPathEdit->text().toStdString();
+    const std::string& boardFileName = FImportIDF->FBoardFile.FileName;
+    FBoardPartFilename = InFolder(folder, FBoardNameFromIdfHeader + FPartExt);
+    FAssemblyFilename = InFolder(folder, boardFileName + FAssyExt);
+    FCreatedPartsPath = IncludeTrailingPathDelimiter(InFolder(folder, boardFileName + "AutoParts"));
+}
+
+bool TIdfImportFormV4::CheckAndCreateAssemblyDirectory() {
+    const std::string folder = ExtractFilePath(FAssemblyFilename);
+    if (FAssemblyFilename.empty() || Trim(AssemblyPathEdit->text().toStdString()).empty()) {
+        Prompts().MessageDlg("Assembly field is empty", mtError, TMsgDlgButtons{mbOK});
+        return false;
+    }
+    if (!IsAbsolutePath(folder)) {
+        Prompts().MessageDlg("No Drive specified in Assembly field", mtError, TMsgDlgButtons{mbOK});
+        return false;
+    }
+    const std::string bare = ExcludeTrailingPathDelimiter(folder);
+    if (bare.empty() || bare == "/") {
+        Prompts().MessageDlg("The Assembly folder cannot be the root folder", mtError, TMsgDlgButtons{mbOK});
+        return false;
+    }
+    // Only the last level is created.
+    if (!DirectoryExists(folder) && !CreateDir(bare)) {
+        Prompts().MessageDlg("Could not create the Assembly folder " + folder, mtError, TMsgDlgButtons{mbOK});
+        return false;
+    }
+    return DirectoryExists(folder);
+}
+
+// ============================================================================
+// Heights grid
+// ============================================================================
+
+void TIdfImportFormV4::FillHeightGrid() {
+    // Both columns are emptied; a grid that gets no rows keeps its row count.
+    HeightGrid->clearContents();
+    int row = AddHeightGridRowsForSections(stELECTRICAL, 0);
+    AddHeightGridRowsForSections(stMECHANICAL, row);
+    UpdateHeightGrid(HeightGrid);
+}
+
+int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int Row) {
+    TStringList paths;
+    bool pathsChecked = false;
+    TObjectList<TSection>& sections = FImportIDF->FSectionList;
+    for (int i = 0; i < sections.Count(); ++i) {
+        const TSection& section = *sections[i];
+        if (section.FType != SectionType) continue;
+        bool listed = false;
+        for (int r = 0; r < Row && !listed; ++r)
+            listed = SameText(Cell(HeightGrid, 0, r), section.FName);
+        if (listed) continue;
+        if (UseLibParts->isChecked()) {
+            if (!pathsChecked) {
+                pathsChecked = true;
+                for (int p = 0; p < LibSearchPathCombobox->count(); ++p)
+                    paths.Add(LibSearchPathCombobox->itemText(p).toStdString());
+                if (paths.Count() == 0) {
+                    Prompts().MessageDlg("No entries in Part Library Paths", mtInformation,
+                                         TMsgDlgButtons{mbOK});
+                    return Row;
+                }
+            }
+            if (paths.Count() == 1 && paths[0].empty()) return Row;
+            std::string libPath, ext;
+            if (CheckIfPartExistsExt(section.FName, paths, UseXrefCheckbox->isChecked(), libPath, ext))
+                continue;
+        }
+        AddHeightGridRow(Row, section);
+        ++Row;
+    }
+    return Row;
+}
+
+void TIdfImportFormV4::AddHeightGridRow(int Row, const TSection& Section) {
+    SetRowCount(HeightGrid, Row + 1);
+    SetCell(HeightGrid, 0, Row, Section.FName);
+    const std::string height =
+        Section.FThickness == 0
+            ? std::string("0")
+            : FormatDialogLength(ConvertUnits(FImportIDF->FOutputUnits, FFormUnits, Section.FThickness),
+                                 FPrecision);
+    SetCell(HeightGrid, 1, Row, height);
+}
+
+void TIdfImportFormV4::ApplyHeightGridToSections() {
+    ApplyHeightsOfSectionType(stELECTRICAL);
+    ApplyHeightsOfSectionType(stMECHANICAL);
+}
+
+void TIdfImportFormV4::ApplyHeightsOfSectionType(TSectionType SectionType) {
+    TObjectList<TSection>& sections = FImportIDF->FSectionList;
+    for (int i = 0; i < sections.Count(); ++i) {
+        TSection& section = *sections[i];
+        if (section.FType != SectionType) continue;
+        for (int r = 0; r < RowCount(HeightGrid); ++r) {
+            if (!SameText(Cell(HeightGrid, 0, r), section.FName)) continue;
+            section.FThickness =
+                ConvertUnits(FFormUnits, FImportIDF->FOutputUnits, StrToFloat(Cell(HeightGrid, 1, r)));
+            break;
+        }
+    }
+}
+
+// ============================================================================
+// Selection lists, page heights, settings store
+// ============================================================================
+
+void TIdfImportFormV4::InitSelectionLists() {
+    for (QListWidget* list : {SelectedDesignatorsCheckListBox, SelectedPackageNamesCheckListBox}) {
+        const int width = FilterTab->width() > 16 ? FilterTab->width() - 16 : list->width();
+        list->setGeometry(8, 56, width, 350);
+    }
+    FillDesignatorCheckList();
+    FillPackageNameCheckList();
+    SelectedDesignatorsCheckListBox->setVisible(DesignatorRadioButton->isChecked());
+    SelectedPackageNamesCheckListBox->setVisible(PackageNameRadioButton->isChecked());
+}
+
+void TIdfImportFormV4::InitPageHeights() {
+    const bool large = FWeHaveLargeFonts;
+    FImportPageHeight = large ? 250 : 220;
+    FOptionsPageHeight = large ? 500 : 450;
+    FFilterPageHeight = large ? 470 : 390;
+    FLongFilterPageHeight = large ? 770 : 690;
+    FLogPageHeight = large ? 470 : 390;
+    FBrdPageHeight = large ? 470 : 390;
+    FLibPageHeight = large ? 470 : 390;
+    FDefaultCheckListHeight = large ? 285 : 265;
+    FFeatureNamesTabHeight = large ? 470 : 410;
+    FSettingsTabHeight = large ? 475 : 415;
+}
+
+void TIdfImportFormV4::CheckRegistryAssigned() {
+    if (!FReg)
+        Prompts().MessageDlg("Registry not assigned in Import Form", mtError, TMsgDlgButtons{mbOK});
+    else if (FReg->RegKey().empty())
+        Prompts().MessageDlg("Registry Key not assigned in Import Form", mtError, TMsgDlgButtons{mbOK});
+}
