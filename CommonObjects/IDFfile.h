@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "CommonObjects/IdfFileDialogs.h"
+#include "geometry/BoardOutlineObjectList.h"
 #include "platform/Classes.h"
 #include "platform/DateTime.h"
 #include "utils/IdfStrUtils.h"
 #include "utils/MathUtils.h"
 
-class TBoardOutlineObjectList; // geometry/BoardOutlineObjectList.h
 
 // ---- IDF vocabulary ----
 
@@ -118,6 +118,10 @@ void SplitIdfFields(const std::string& Line, std::vector<std::string>& Fields);
 // Fields joined by commas; a field holding a blank, a comma or a double
 // quote is enclosed in double quotes (inner quotes doubled).
 std::string IdfFieldsCommaText(const std::vector<std::string>& Fields);
+
+// The outline element's hole class for an IDF hole type (htIdfOther for
+// htOTHER, htNONE and any other value).
+TIdfHoleType HoleTypeToIdfHoleType(THoleType aHoleType);
 
 // ---- files ----
 
@@ -332,7 +336,46 @@ class TIdfFile {
     std::string ProgressElapsedTime() const;
     void SetDecimalSep();
 
+    // ---- sections to outline lists, board outline and cut-outs ----
+    // Appends the elements of Section to List (every length times Factor) and
+    // gives List the section's properties; true when List then holds at least
+    // one element. A section without records changes nothing.
+    bool SectionToOutlineList(TSection& Section, TBoardOutlineObjectList& List, double Factor);
+    bool SectionToOutlineList(TSection* Section, TBoardOutlineObjectList& List, double Factor);
+    static std::string LayerTypeStringFromLayerType(TLayerType aLayerType);
+    static bool TopOrBottomLayerToBoolean(TLayerType aLayerType);
+    static bool TranslatePlatingStyleToBoolean(TPlatingStyle aPlatingStyle);
+    static TOutlineType SectionTypeToShapeType(TSectionType aSectionType);
+    // The first PANEL_OUTLINE section (panel files) or else BOARD_OUTLINE
+    // section into aList; no such section leaves aList unchanged.
+    void GetBoardOutlineOrPanelToList(TBoardOutlineObjectList& aList);
+    // The closed shapes of the board (or panel) outline, the board shape first.
+    bool GetBoardOutlineorPanelData(TOutlineLists& Lists);
+    // The board shape's elements and properties appended to aList.
+    bool BoardOutlineOrPanelToList(TBoardOutlineObjectList& aList);
+    // One new list per cut-out appended to Lists; reported in the verify log.
+    void CutOutsToLists(TOutlineLists& Lists);
+    // The elements of all cut-outs moved into List.
+    void CutOutsToList(TBoardOutlineObjectList& List);
+    // The list report of aList appended to the verify log.
+    void OutlineListToVerifyLog(const TBoardOutlineObjectList& aList);
+
     // >>> drilled holes: declarations of IDFfile_DrilledHoles.cpp >>>
+    // Fills List (created by the caller, normally empty) with the holes of
+    // aSection of one hole type and plating style, optionally filtered by
+    // diameter (aHoleFilterValueInMeters, in the model's unit: with
+    // aIsGreaterThan holes up to that size stay, otherwise holes from that
+    // size up), names the list for its class and closes it into one shape per
+    // hole; overlapping holes are merged into one outline. Findings go to the
+    // warning and error logs; nothing is raised.
+    void DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aHoleType, TPlatingStyle aPlatingStyle,
+                                          bool aHoleFilterIsActive, bool aIsGreaterThan,
+                                          double aHoleFilterValueInMeters, TBoardOutlineObjectList& List);
+    // "PthPinHoleCutAttribute", "NpthToolingHoleCutAttribute", ...; "" for psNONE.
+    static std::string BuildIdfHoleAttributeName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
+    // The plating word ("Plated", "NonPlated") and the hole word ("PinHoles",
+    // "ViaHoles", ...); plated vias are "ViaHoles" alone.
+    static std::string DrilledHolesListName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
     // <<< drilled holes <<<
 
     // ---- properties ----

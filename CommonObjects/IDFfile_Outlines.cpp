@@ -1,0 +1,240 @@
+// From sections to outline lists: the elements of one section, the closed
+// board (or panel) shape and its cut-outs.
+#include "CommonObjects/IDFfile.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+constexpr double ShapeTolerance = 1e-5;
+
+TOutlineObjectPtr NewElement(TElementType Kind, double X1, double Y1, double X2, double Y2, double xc,
+                             double yc, double Rad, double StartAngle, double EndAngle, bool IsCw) {
+    return std::make_shared<TOutlineObject>(Kind, X1, Y1, X2, Y2, xc, yc, Rad, StartAngle, EndAngle, IsCw);
+}
+
+TOutlineObjectPtr HoleElement(const TDataRec& Rec, double Factor) {
+    auto e =
+        NewElement(etHole, 0, 0, 0, 0, Rec.X * Factor, Rec.Y * Factor, Rec.Radius * Factor, 0, 360, false);
+    e->Plated = TIdfFile::TranslatePlatingStyleToBoolean(Rec.PlatingStyle);
+    e->IdfHoleType = HoleTypeToIdfHoleType(Rec.HoleType);
+    return e;
+}
+
+// True when the two elements are the same piece of outline (either way round).
+bool SameElement(const TOutlineObject& a, const TOutlineObject& b) {
+    if (a.Element != b.Element) return false;
+    auto eq = [](double x1, double y1, double x2, double y2) {
+        return TBoardOutlineObjectList::PointsEqualExt(x1, y1, x2, y2, ShapeTolerance);
+    };
+    if (a.Element == etCircle || a.Element == etHole)
+        return eq(a.xc, a.yc, b.xc, b.yc) && SameValue(a.Rad, b.Rad, ShapeTolerance);
+    return (eq(a.X1, a.Y1, b.X1, b.Y1) && eq(a.X2, a.Y2, b.X2, b.Y2)) ||
+           (eq(a.X1, a.Y1, b.X2, b.Y2) && eq(a.X2, a.Y2, b.X1, b.Y1));
+}
+
+bool ListHoldsElement(const TBoardOutlineObjectList& List, const TOutlineObject& Element) {
+    for (int i = 0; i < List.Count(); ++i)
+        if (SameElement(*List.GetRecord(i), Element)) return true;
+    return false;
+}
+
+} // namespace
+
+TIdfHoleType HoleTypeToIdfHoleType(THoleType aHoleType) {
+    switch (aHoleType) {
+    case htPIN:
+        return htIdfPin;
+    case htVIA:
+        return htIdfVia;
+    case htMTG:
+        return htIdfMounting;
+    case htTOOL:
+        return htIdfTooling;
+    default:
+        return htIdfOther;
+    }
+}
+
+std::string TIdfFile::LayerTypeStringFromLayerType(TLayerType aLayerType) {
+    switch (aLayerType) {
+    case ltNONE:
+        return "None";
+    case ltTOP:
+        return "Top";
+    case ltBOTTOM:
+        return "Bottom";
+    case ltBOTH:
+        return "Both";
+    case ltINNER:
+        return "Inner";
+    case ltALL:
+        return "All";
+    default:
+        return "";
+    }
+}
+
+bool TIdfFile::TopOrBottomLayerToBoolean(TLayerType aLayerType) {
+    return aLayerType != ltBOTTOM;
+}
+
+bool TIdfFile::TranslatePlatingStyleToBoolean(TPlatingStyle aPlatingStyle) {
+    return aPlatingStyle == psPTH;
+}
+
+TOutlineType TIdfFile::SectionTypeToShapeType(TSectionType aSectionType) {
+    switch (aSectionType) {
+    case stROUTE_OUTLINE:
+        return otRouteOutline;
+    case stPLACE_OUTLINE:
+        return otPlaceOutline;
+    case stROUTE_KEEPOUT:
+        return otRouteKeepout;
+    case stVIA_KEEPOUT:
+        return otViaKeepout;
+    case stPLACE_KEEPOUT:
+        return otPlaceKeepout;
+    case stPLACE_REGION:
+        return otPlaceRegion;
+    default:
+        // Board and panel outlines, other outlines, holes and package
+        // outlines: the type is only reported, never decided on.
+        return otBoardOutline;
+    }
+}
+
+bool TIdfFile::SectionToOutlineList(TSection* Section, TBoardOutlineObjectList& List, double Factor) {
+    return Section ? SectionToOutlineList(*Section, List, Factor) : List.Count() > 0;
+}
+
+bool TIdfFile::SectionToOutlineList(TSection& Section, TBoardOutlineObjectList& List, double Factor) {
+    if (Section.Count() == 0) return false;
+
+    const TDataRec* previous = Section.Items(0);
+    if (previous->RecType == rtDRILLED_HOLE) {
+        auto e = HoleElement(*previous, Factor);
+        e->LoopLabel = 0;
+        List.Add(e);
+    }
+    for (int i = 1; i < Section.Count(); ++i) {
+        const TDataRec& current = *Section.Items(i);
+        const TDataRec* next = i + 1 < Section.Count() ? Section.Items(i + 1) : nullptr;
+        if (current.Loop != previous->Loop) {
+            // The first point of a new loop.
+            previous = &current;
+            continue;
+        }
+        const double px = previous->X * Factor, py = previous->Y * Factor;
+        const double cx = current.X * Factor, cy = current.Y * Factor;
+        TOutlineObjectPtr e;
+        switch (current.RecType) {
+        case rtLINE:
+            // A point followed by a circle record is that circle's centre.
+            if (!next || next->RecType != rtCIRCLE)
+                e = NewElement(etLine, px, py, cx, cy, 0, 0, 0, 0, 0, false);
+            break;
+        case rtARC:
+            e = NewElement(etArc, px, py, cx, cy, current.Xorig * Factor, current.Yorig * Factor, 0, 0, 0,
+                           current.Direction < 0);
+            break;
+        case rtCIRCLE:
+            e = NewElement(etCircle, 0, 0, 0, 0, px, py, current.Radius * Factor, 0, 360, false);
+            break;
+        case rtDRILLED_HOLE:
+            e = HoleElement(current, Factor);
+            break;
+        default:
+            break;
+        }
+        if (e) {
+            e->LoopLabel = current.Loop;
+            List.Add(e);
+        }
+        previous = &current;
+    }
+
+    List.BodyHeight = Section.Thickness() * Factor;
+    List.Offset = Section.Offset() * Factor;
+    List.NumLoops = Section.NumLoops();
+    List.Colour = static_cast<TColor>(Section.BodyColour());
+    List.ListName = Section.GeometryName();
+    List.Top = TopOrBottomLayerToBoolean(Section.LayerType());
+    List.OutlineType = SectionTypeToShapeType(Section.SectType());
+    List.LayerName = LayerTypeStringFromLayerType(Section.LayerType());
+    return List.Count() > 0;
+}
+
+void TIdfFile::GetBoardOutlineOrPanelToList(TBoardOutlineObjectList& aList) {
+    // Keep the caller's section search intact: the model has one cursor.
+    const TSectionType keepType = FFindSectionType;
+    const int keepIndex = FFindSectionIndex;
+    TSection* s = FindFirstSection(FIsPanelFile ? stPANEL_OUTLINE : stBOARD_OUTLINE);
+    FFindSectionType = keepType;
+    FFindSectionIndex = keepIndex;
+    if (s) SectionToOutlineList(*s, aList, 1);
+}
+
+bool TIdfFile::GetBoardOutlineorPanelData(TOutlineLists& Lists) {
+    TBoardOutlineObjectList outline;
+    outline.SetOwnsObjects(true);
+    GetBoardOutlineOrPanelToList(outline);
+    outline.DeleteZeroLengthLines(ShapeTolerance);
+    const double height = outline.BodyHeight;
+    if (outline.Count() == 0) return false;
+
+    const int first = Lists.Count();
+    if (!outline.CreateShapesWithErrorList(ShapeTolerance, Lists)) return false;
+    // Shape building appends only loops that close (and then the chain that
+    // could not): when the outline's first element is in no closed loop the
+    // outer board loop is open, and a closed cut-out must not stand in for it.
+    TBoardOutlineObjectList& board = *Lists[first];
+    if (board.ListName == GapErrorsListName || !ListHoldsElement(board, *outline.GetRecord(0))) {
+        while (Lists.Count() > first)
+            Lists.Delete(Lists.Count() - 1);
+        return false;
+    }
+    board.ListName = FIsPanelFile ? "Panel" : "BoardOutline";
+    board.BodyHeight = height;
+    board.SetLoopLabelsToZero();
+    board.NumLoops = 1;
+    TBoardOutlineObjectList::AssignLoopLabelsExt(Lists);
+    return true;
+}
+
+bool TIdfFile::BoardOutlineOrPanelToList(TBoardOutlineObjectList& aList) {
+    TOutlineLists shapes(true);
+    if (!GetBoardOutlineorPanelData(shapes)) return false;
+    aList.AddFromList(*shapes[0]);
+    return true;
+}
+
+void TIdfFile::CutOutsToLists(TOutlineLists& Lists) {
+    TOutlineLists shapes(true);
+    if (!GetBoardOutlineorPanelData(shapes) || shapes.Count() < 2) return;
+    FVerifyLog.Add("Cut Outs from IdfFile");
+    for (int i = 1; i < shapes.Count(); ++i) {
+        auto cutOut = std::make_shared<TBoardOutlineObjectList>();
+        cutOut->SetOwnsObjects(true);
+        cutOut->AddFromList(*shapes[i]);
+        if (cutOut->Count() == 0) continue;
+        const int j = Lists.Add(cutOut);
+        FVerifyLog.Add("Loop " + IntToStr(i) + " | Index : " + IntToStr(j));
+        cutOut->ListName = "CutOut_" + IntToStr(j);
+        cutOut->SetLoopLabelsToZero();
+        cutOut->NumLoops = 1;
+        OutlineListToVerifyLog(*cutOut);
+    }
+}
+
+void TIdfFile::CutOutsToList(TBoardOutlineObjectList& List) {
+    TOutlineLists cutOuts(true);
+    CutOutsToLists(cutOuts);
+    List.MoveObjectsFromLists(cutOuts);
+}
+
+void TIdfFile::OutlineListToVerifyLog(const TBoardOutlineObjectList& aList) {
+    TStringList report;
+    aList.ShowOutlineObjectsToList(report);
+    for (const std::string& line : report)
+        FVerifyLog.Add(line);
+}
