@@ -3,7 +3,11 @@
 #include "TypeLibs/OleExceptions.h"
 
 #include <IFSelect_ReturnStatus.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <Interface_Static.hxx>
+#include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Reader.hxx>
@@ -33,7 +37,18 @@ namespace {
 
 constexpr double kCentimetreInMetres = 0.01;
 
+// OpenCASCADE's translators report to standard output; the stand-in stays quiet.
+void Quiet() {
+    static const bool done = [] {
+        Message::DefaultMessenger()->ChangePrinters().Clear();
+        return true;
+    }();
+    (void)done;
+}
+
 Handle(TDocStd_Document) NewDocument() {
+    Quiet();
+    STEPCAFControl_Controller::Init();
     Handle(TDocStd_Document) doc;
     XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc);
     XCAFDoc_DocumentTool::SetLengthUnit(doc, kCentimetreInMetres);
@@ -51,6 +66,7 @@ void SetName(const TDF_Label& label, const std::string& name) {
 }
 
 void WriteDocument(const Handle(TDocStd_Document) & doc, const std::string& path) {
+    STEPCAFControl_Controller::Init();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "CM");
     Interface_Static::SetCVal("write.step.product.name", "");
@@ -108,6 +124,8 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
     file->Time = std::filesystem::last_write_time(path, ec);
     file->Size = std::filesystem::file_size(path, ec);
     try {
+        Quiet();
+        STEPCAFControl_Controller::Init();
         STEPCAFControl_Reader reader;
         reader.SetColorMode(Standard_True);
         reader.SetNameMode(Standard_True);
