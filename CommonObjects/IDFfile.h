@@ -24,7 +24,6 @@
 #include "utils/IdfStrUtils.h"
 #include "utils/MathUtils.h"
 
-
 // ---- IDF vocabulary ----
 
 enum TSectionType : uint8_t {
@@ -368,9 +367,10 @@ class TIdfFile {
     // size up), names the list for its class and closes it into one shape per
     // hole; overlapping holes are merged into one outline. Findings go to the
     // warning and error logs; nothing is raised.
-    void DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aHoleType, TPlatingStyle aPlatingStyle,
-                                          bool aHoleFilterIsActive, bool aIsGreaterThan,
-                                          double aHoleFilterValueInMeters, TBoardOutlineObjectList& List);
+    void DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aHoleType,
+                                          TPlatingStyle aPlatingStyle, bool aHoleFilterIsActive,
+                                          bool aIsGreaterThan, double aHoleFilterValueInMeters,
+                                          TBoardOutlineObjectList& List);
     // "PthPinHoleCutAttribute", "NpthToolingHoleCutAttribute", ...; "" for psNONE.
     static std::string BuildIdfHoleAttributeName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
     // The plating word ("Plated", "NonPlated") and the hole word ("PinHoles",
