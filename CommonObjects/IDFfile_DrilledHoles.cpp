@@ -1,0 +1,328 @@
+// Drilled holes of one class into an outline list, with overlapping holes
+// merged into one outline through the clipping layer.
+//
+// Overlap test and merge work on the hole shapes scaled onto the clipping
+// grid and stroked into polygons. Two shapes can only overlap when their
+// bounding boxes meet, so each shape is intersected with the union of those
+// later shapes whose boxes meet its own (the union of all later shapes gives
+// the same regions), and the union of all shapes is made group by group, a
+// group being the shapes connected through meeting boxes. A shape whose box
+// cannot be trusted (not a number, or beyond the grid's range) is taken to
+// meet every other one, so that the clipping layer sees it wherever the full
+// computation would.
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "CommonObjects/IDFfile.h"
+#include "geometry/BoardOutlineObjectList.h"
+#include "geometry/Clipper4Connector.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Model unit to clipping grid and back (the grid unit is 2.54e-9 model units).
+constexpr double HoleGridFactor = 393700787.4015748;
+constexpr double HoleGridToModel = 2.54e-9;
+// Chaining tolerance of the hole shapes in the model's unit, and on the grid.
+constexpr double HoleShapeTolerance = 1e-5;
+constexpr double HoleGridTolerance = 1000;
+constexpr double HoleFilterTolerance = 1e-5;
+
+struct TBox {
+    double xl = 0, yl = 0, xh = 0, yh = 0;
+    bool meetsAll = false;
+};
+
+bool BoxesMeet(const TBox& a, const TBox& b) {
+    return a.xl <= b.xh && b.xl <= a.xh && a.yl <= b.yh && b.yl <= a.yh;
+}
+
+// The hole shapes of one class on the clipping grid.
+class THoleShapes {
+  public:
+    // Closed shapes of the holes, scaled onto the grid; False when no shape closes.
+    bool Build(const TBoardOutlineObjectList& aHoles) {
+        FShapes.SetOwnsObjects(true);
+        if (!aHoles.CreateShapesWithErrorList(HoleShapeTolerance, FShapes)) return false;
+        TBoardOutlineObjectList::ApplyFactorToObjectLists(FShapes, HoleGridFactor);
+        const int n = FShapes.Count();
+        FStroked.assign(static_cast<size_t>(n), false);
+        FBoxes.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            FBoxes[static_cast<size_t>(i)] = BoxOf(i);
+        FindMeetingBoxes();
+        return true;
+    }
+
+    // Intersects every shape but the last with the later shapes it may meet;
+    // the centroid of every overlap region (in grid units) goes to aCentroids.
+    // aClipFailed tells that the clipping layer refused an intersection.
+    bool FindOverlaps(std::vector<std::pair<double, double>>& aCentroids, bool& aClipFailed) {
+        bool found = false;
+        const int n = FShapes.Count();
+        for (int i = 0; i + 1 < n; ++i) {
+            const auto& later = FLaterNeighbours[static_cast<size_t>(i)];
+            if (later.empty()) continue; // nothing after it can overlap it
+            TOutlineLists lists(false);
+            Stroke(i);
+            lists.Add(FShapes[i]);
+            for (int j : later) {
+                Stroke(j);
+                lists.Add(FShapes[j]);
+            }
+            if (!IntersectOutlineLists(lists)) {
+                aClipFailed = true;
+                continue;
+            }
+            for (const auto& region : lists) {
+                double x = 0, y = 0;
+                region->GetCentroid(x, y);
+                aCentroids.emplace_back(x, y);
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    // The union of all shapes, region by region, each region with its arcs
+    // rebuilt, gathered into aTarget and scaled back into the model's unit.
+    bool Merge(TBoardOutlineObjectList& aTarget) {
+        const int n = FShapes.Count();
+        for (int i = 0; i < n; ++i)
+            Stroke(i);
+        TOutlineLists regions;
+        regions.SetOwnsObjects(true);
+        for (const auto& group : Groups()) {
+            TOutlineLists lists(false);
+            for (int i : group)
+                lists.Add(FShapes[i]);
+            if (!UnionOutlineLists(lists)) return false;
+            for (const auto& region : lists) {
+                // Every region carries the properties of the first shape.
+                region->AddListProperties(*FShapes[0]);
+                regions.Add(region);
+            }
+        }
+        aTarget.Clear();
+        for (const auto& region : regions)
+            region->LinesToArcs(HoleGridTolerance, false);
+        if (!aTarget.PopulateFromObjectListsExt(regions, HoleGridTolerance)) return false;
+        aTarget.ApplyFactor(HoleGridToModel);
+        return true;
+    }
+
+  private:
+    TOutlineLists FShapes;
+    std::vector<bool> FStroked;
+    std::vector<TBox> FBoxes;
+    // For each shape, the later shapes whose boxes meet its own, ascending.
+    std::vector<std::vector<int>> FLaterNeighbours;
+
+    void Stroke(int i) {
+        if (FStroked[static_cast<size_t>(i)]) return;
+        FShapes[i]->StrokeArcs(HoleGridTolerance);
+        FStroked[static_cast<size_t>(i)] = true;
+    }
+
+    // A box that holds every point the shape's polygon will have on the grid.
+    TBox BoxOf(int i) {
+        const TBoardOutlineObjectList& shape = *FShapes[i];
+        TBox box;
+        if (shape.Count() == 1 && shape.GetRecord(0)->IsCircleTest()) {
+            // Every chord end lies on the stroking radius about the centre.
+            const TOutlineObject& c = *shape.GetRecord(0);
+            const double r = std::fabs(c.Rad + c.WidthOrHeight / 2);
+            const double margin = 1 + 1e-9 * (std::fabs(c.xc) + std::fabs(c.yc) + r);
+            box = {c.xc - r - margin, c.yc - r - margin, c.xc + r + margin, c.yc + r + margin, false};
+        } else {
+            // Anything else is stroked now; its polygon is its start points.
+            Stroke(i);
+            if (!shape.ContainsLinesOnly()) {
+                box.meetsAll = true;
+                return box;
+            }
+            box = {INFINITY, INFINITY, -INFINITY, -INFINITY, false};
+            for (const auto& rec : shape) {
+                box.xl = std::min(box.xl, rec->X1 - 1);
+                box.yl = std::min(box.yl, rec->Y1 - 1);
+                box.xh = std::max(box.xh, rec->X1 + 1);
+                box.yh = std::max(box.yh, rec->Y1 + 1);
+                if (std::isnan(rec->X1) || std::isnan(rec->Y1)) box.meetsAll = true;
+            }
+        }
+        const double limit = static_cast<double>(ClipperMaxCoordinate);
+        for (double v : {box.xl, box.yl, box.xh, box.yh})
+            if (!std::isfinite(v) || std::fabs(v) >= limit) box.meetsAll = true;
+        return box;
+    }
+
+    void FindMeetingBoxes() {
+        const int n = FShapes.Count();
+        FLaterNeighbours.assign(static_cast<size_t>(n), {});
+        std::vector<int> order, everywhere;
+        for (int i = 0; i < n; ++i)
+            (FBoxes[static_cast<size_t>(i)].meetsAll ? everywhere : order).push_back(i);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return FBoxes[static_cast<size_t>(a)].xl < FBoxes[static_cast<size_t>(b)].xl;
+        });
+        const auto meet = [&](int a, int b) {
+            FLaterNeighbours[static_cast<size_t>(std::min(a, b))].push_back(std::max(a, b));
+        };
+        for (size_t p = 0; p < order.size(); ++p) {
+            const TBox& a = FBoxes[static_cast<size_t>(order[p])];
+            for (size_t q = p + 1; q < order.size(); ++q) {
+                const TBox& b = FBoxes[static_cast<size_t>(order[q])];
+                if (b.xl > a.xh) break;
+                if (BoxesMeet(a, b)) meet(order[p], order[q]);
+            }
+        }
+        for (int k : everywhere)
+            for (int i = 0; i < n; ++i)
+                if (i != k) meet(i, k);
+        for (auto& later : FLaterNeighbours) {
+            std::sort(later.begin(), later.end());
+            later.erase(std::unique(later.begin(), later.end()), later.end());
+        }
+    }
+
+    // The shapes connected through meeting boxes, each group ascending, the
+    // groups in the order of their first shape.
+    std::vector<std::vector<int>> Groups() const {
+        const int n = FShapes.Count();
+        std::vector<int> parent(static_cast<size_t>(n));
+        std::iota(parent.begin(), parent.end(), 0);
+        const auto find = [&](int i) {
+            while (parent[static_cast<size_t>(i)] != i)
+                i = parent[static_cast<size_t>(i)] =
+                    parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+            return i;
+        };
+        for (int i = 0; i < n; ++i)
+            for (int j : FLaterNeighbours[static_cast<size_t>(i)]) {
+                const int a = find(i), b = find(j);
+                if (a != b) parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+            }
+        std::vector<std::vector<int>> groups;
+        std::vector<int> groupOfRoot(static_cast<size_t>(n), -1);
+        for (int i = 0; i < n; ++i) {
+            const int root = find(i);
+            int& g = groupOfRoot[static_cast<size_t>(root)];
+            if (g < 0) {
+                g = static_cast<int>(groups.size());
+                groups.emplace_back();
+            }
+            groups[static_cast<size_t>(g)].push_back(i);
+        }
+        return groups;
+    }
+};
+
+// A grid coordinate as millimetres in the general number form.
+std::string GridToMillimetresText(double aGridValue, TUnitsType aModelUnits) {
+    return FloatToStr(ConvertUnits(aModelUnits, utMM, aGridValue * HoleGridToModel));
+}
+
+} // namespace
+
+std::string TIdfFile::BuildIdfHoleAttributeName(TPlatingStyle aPlatingStyle, THoleType aHoleType) {
+    const bool pth = aPlatingStyle == psPTH;
+    if (!pth && aPlatingStyle != psNPTH) return "";
+    switch (aHoleType) {
+    case htNONE:
+        return pth ? "PthNoneHoleCutAttribute" : "NpthNoneHoleCutAttribute";
+    case htPIN:
+        return pth ? "PthPinHoleCutAttribute" : "NpthPinHoleCutAttribute";
+    case htVIA:
+        return pth ? "PthViaHoleCutAttribute" : "NpthViaHoleCutAttribute";
+    case htMTG:
+        return pth ? "PthMtgCutAttribute" : "NpthMtgCutAttribute";
+    case htTOOL:
+        return pth ? "PthOtherHoleCutAttribute" : "NpthToolingHoleCutAttribute";
+    case htOTHER:
+        return pth ? "PthOtherHoleCutAttribute" : "NpthOtherHoleCutAttribute";
+    }
+    return "";
+}
+
+std::string TIdfFile::DrilledHolesListName(TPlatingStyle aPlatingStyle, THoleType aHoleType) {
+    std::string typeWord;
+    switch (aHoleType) {
+    case htNONE:
+        typeWord = "NoneHoles";
+        break;
+    case htPIN:
+        typeWord = "PinHoles";
+        break;
+    case htVIA:
+        typeWord = "ViaHoles";
+        break;
+    case htMTG:
+        typeWord = "MountingHoles";
+        break;
+    case htTOOL:
+        typeWord = "ToolHoles";
+        break;
+    case htOTHER:
+        typeWord = "OtherHoles";
+        break;
+    }
+    if (aPlatingStyle == psPTH) return aHoleType == htVIA ? typeWord : "Plated" + typeWord;
+    return "NonPlated" + typeWord;
+}
+
+void TIdfFile::DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aHoleType,
+                                                TPlatingStyle aPlatingStyle, bool aHoleFilterIsActive,
+                                                bool aIsGreaterThan, double aHoleFilterValueInMeters,
+                                                TBoardOutlineObjectList& List) {
+    TBoardOutlineObjectList work;
+    work.SetOwnsObjects(true);
+    if (aSection != nullptr) SectionToOutlineList(*aSection, work, 1);
+
+    const bool plated = TranslatePlatingStyleToBoolean(aPlatingStyle);
+    const TIdfHoleType holeType = HoleTypeToIdfHoleType(aHoleType);
+    for (const auto& rec : work)
+        if (rec->Element == etHole && rec->Plated == plated && rec->IdfHoleType == holeType &&
+            (!aHoleFilterIsActive ||
+             rec->HoleFilterTest(aIsGreaterThan, aHoleFilterValueInMeters, HoleFilterTolerance)))
+            List.AddFromRecord(*rec);
+    List.ListName = DrilledHolesListName(aPlatingStyle, aHoleType);
+    List.AttributeName = BuildIdfHoleAttributeName(aPlatingStyle, aHoleType);
+    List.Top = true;
+
+    // The overlap test and the merge share one set of grid shapes: the merge
+    // would build the very same shapes from the very same holes again.
+    work.Clear();
+    work.AddFromList(List);
+    bool overlap = false;
+    bool merged = false;
+    bool checkFailed = false;
+    try {
+        THoleShapes shapes;
+        if (shapes.Build(work)) {
+            std::vector<std::pair<double, double>> centroids;
+            overlap = shapes.FindOverlaps(centroids, checkFailed);
+            for (const auto& [x, y] : centroids)
+                FWarningLog.Add("Overlapping hole co-ord : " + GridToMillimetresText(x, FOutputUnits) + ", " +
+                                GridToMillimetresText(y, FOutputUnits) + " {mm}");
+            if (overlap && !checkFailed) merged = shapes.Merge(work);
+        }
+    } catch (const std::exception&) {
+        checkFailed = true;
+    }
+
+    if (checkFailed || (overlap && !merged)) {
+        // The holes are kept as they are, one shape each where possible.
+        FErrorLog.Add("Overlapping hole check failed : " + List.ListName);
+        if (!List.MakeIdfShapes(HoleShapeTolerance))
+            FErrorLog.Add("Shape check failed for list with intersecting holes : " + List.ListName);
+    } else if (overlap) {
+        FWarningLog.Add("Feature contains overlapping holes : " + List.ListName);
+        List.Clear();
+        List.AddFromList(work);
+    } else if (!List.MakeIdfShapes(HoleShapeTolerance)) {
+        FErrorLog.Add("Shape check failed for : " + List.ListName);
+    }
+}
