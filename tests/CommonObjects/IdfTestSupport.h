@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the IDF model tests: fixture paths and loading board and
+// library texts through real files.
+#include <cstdlib>
+#include <string>
+
+#include "CommonObjects/IDFfile.h"
+#include "platform/SysUtils.h"
+#include "tests/support/TempDir.h"
+
+inline std::string IdfFixture(const std::string& name) {
+    const char* root = std::getenv("VORNIX_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/tests/fixtures/idf/" + name;
+}
+
+// Loads a fixture pair (the library only when libName is not empty).
+inline bool LoadFixture(TIdfFile& idf, const std::string& boardName, const std::string& libName = "") {
+    idf.FBoardFile.Path = IdfFixture(boardName);
+    idf.FLibFile.Path = libName.empty() ? std::string() : IdfFixture(libName);
+    return idf.LoadFiles(libName.empty());
+}
+
+// Writes the texts as board.emn (and board.emp) into dir and loads them.
+inline bool LoadTexts(TIdfFile& idf, const TempDir& dir, const std::string& board,
+                      const std::string& lib = "") {
+    idf.FBoardFile.Path = dir.Write("board.emn", board);
+    idf.FLibFile.Path = lib.empty() ? std::string() : dir.Write("board.emp", lib);
+    return idf.LoadFiles(lib.empty());
+}
+
+// Restores the process-wide decimal separator when a test ends.
+class SeparatorRestorer {
+  public:
+    SeparatorRestorer() : FSeparator(DecimalSeparator()) {}
+    ~SeparatorRestorer() { SetDecimalSeparator(FSeparator); }
+    SeparatorRestorer(const SeparatorRestorer&) = delete;
+    SeparatorRestorer& operator=(const SeparatorRestorer&) = delete;
+
+  private:
+    char FSeparator;
+};
+
+// A minimal IDF 3.0 board header in the given unit.
+inline std::string Idf3Header(const std::string& units = "MM") {
+    return ".HEADER\nBOARD_FILE 3.0 \"Tester\" 2026/01/01.00:00:00 1\ntest_board " + units +
+           "\n.END_HEADER\n";
+}
