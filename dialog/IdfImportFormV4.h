@@ -36,6 +36,8 @@
 
 #include "CommonObjects/IDFfile.h"
 #include "dialog/ColourTable.h"
+#include "dialog/OptionsRules.h"
+#include "dialog/PartResolution.h"
 #include "platform/Exceptions.h"
 #include "platform/Prompts.h"
 #include "utils/MathUtils.h"
@@ -221,20 +223,89 @@ class TIdfImportFormV4 : public QDialog {
     // Connects the Options tab's controls and the other controls whose
     // handlers live in this block; called once by the constructor.
     void WireOptionsEvents();
+
+    // Options tab (IdfImportFormV4_Options.cpp)
     void CheckForSpecialPcbOutlineSections();
     void SetupHoleFilter();
+    void UpdateHoleFilterEnable();
+    // True when the record passes the hole filter; with Log, a passing record
+    // adds to the filtered count of its class.
+    bool PlaceHoleTest(const TDataRec& DataRec, bool Log);
     void CheckForDrilledHoles();
     void ReportOnFilteredHoles();
+    void AddHoleFilterDataToLog();
+    void AllHolesCbButtonClick(QObject* Sender);
+    void NoneHolesCbButtonClick(QObject* Sender);
     void CheckForIdfKeepoutsAndOutlines();
+    void UpdateSuppressPlaceFeaturesEnable();
     void UpdateBoardThickness(bool ToIdf);
+    bool FpNumberEditChangeCheck(QLineEdit* Edit, const std::string& Comment);
     void TabSheet3Show(QObject* Sender);
+    void CountDrilledHoleClasses();
+    void ShowHoleCountHints();
+    void ShowFilteredHoleCountHints();
+    // The hole filter as a build applies it: on when its box is checked and
+    // its size is a number above 0 (then the size in the model's unit).
+    bool HoleFilterActive(double& SizeInModelUnits);
+    // The class boxes and counters by hole class (OptionsRules::THoleClass).
+    QCheckBox* HoleClassBox(int HoleClass) const;
+    int& HoleClassCountField(int HoleClass);
+    int& HoleClassFilteredCountField(int HoleClass);
+    // A control's own Enabled state, whatever the state of its group box.
+    static bool OwnEnabled(const QWidget* Control);
+
+    // Lists for building (IdfImportFormV4_Features.cpp)
+    void GetDrilledHoleOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    void GetMiscFeatureOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    std::string BuildIdfSectionFeatureNameWithIndex(const TSection& Section, int Index) const;
+    std::string BuildGenericIdfSectionAttributeNameWithIndex(const TSection& Section, int Index) const;
+    bool DoMiscOutlineSectionCheck(int SectionType) const;
+    OptionsRules::TFeatureNameWords FeatureNameWords() const;
+
+    // Handlers (IdfImportFormV4_Handlers.cpp)
+    void GreaterThanRbClick(QObject* Sender);
+    void LessThanRBClick(QObject* Sender);
+    void UpdateHoleFilterSizeEdit();
+    void HoleFilterSizeEditChange(QObject* Sender);
+    void HoleFilterCbClick(QObject* Sender);
+    void BrdThicknessEditChange(QObject* Sender);
+    void CopperThicknessChange(QObject* Sender);
+    void RouteKeepoutCBClick(QObject* Sender);
+    void PlaceKeepoutCBClick(QObject* Sender);
+    void ViaKeepoutCBClick(QObject* Sender);
+    void RouteOutlineCBClick(QObject* Sender);
+    void PlaceOutlineCBClick(QObject* Sender);
+    void PlaceRegionCBClick(QObject* Sender);
     void AssemblyDirCbClick(QObject* Sender);
+    void IgnoreRegionalDecPointClick(QObject* Sender);
     void LogMemoDblClick(QObject* Sender);
+
+    // Part resolution and the placement list (IdfImportFormV4_Parts.cpp)
     void PrepareGlobalPlacementList();
     void GetSelectedPackages();
     void GetSelectedDesignators();
+    bool PartSelectionCheckExt(const std::string& PartName);
+    void LoadXrefData();
+    void SetUpPartPlacementList();
+    void ConstructPartNameData(const std::string& PackageName, std::string& Folder, std::string& PartNameNoExt,
+                               std::string& Ext, std::string& Config);
+    void AddActualPartsToPlacementList();
+    // Part file search: part extension, then assembly extension; a name with
+    // a folder is found only when its file exists (UseFpXref is kept for the
+    // callers and decides nothing). FoundFile: the file as spelled on disk.
     bool CheckIfPartExistsExt(const std::string& PartName, TStringList& SearchPathList, bool UseFpXref,
                               std::string& LibPath, std::string& Ext);
+    bool CheckIfPartExistsExt(const std::string& PartName, TStringList& SearchPathList, bool UseFpXref,
+                              std::string& LibPath, std::string& Ext, std::string& FoundFile);
+    bool FileExistsRecursive(const std::string& FileNameNoPath, const std::string& BaseDir, bool recurse,
+                             std::string& Dir);
+    void AddOutlinesToPlacementList();
+    void SetMechPartFlag();
+    void ShowPartUsageButtonClick(QObject* Sender);
+    void RunShowPartUsingGlobalList();
+    void DisplayPartUsageList(TStringList& List);
+    // Package name and part number of every outline of the library file.
+    PartResolution::TLibraryEntryIndex LibraryEntryIndex();
     // END options block
 
     // ================= controls =================
@@ -399,6 +470,25 @@ class TIdfImportFormV4 : public QDialog {
 
     // ---- options block fields (counts of Part "Options") ----
     // BEGIN options block fields
+    // Drilled holes per class, and those that pass the hole filter.
+    int FPlatedMtgCount = 0, FNonPlatedMtgCount = 0, FPlatedPinCount = 0, FNonPlatedPinCount = 0,
+        FViaHoleCount = 0, FPlatedToolingCount = 0, FNonPlatedToolingCount = 0, FPlatedOtherCount = 0,
+        FNonPlatedOtherCount = 0;
+    int FPlatedMhFilteredCount = 0, FNonPlatedMhFilteredCount = 0, FPlatedPinFilteredCount = 0,
+        FNonPlatedPinFilteredCount = 0, FViaFilteredCount = 0, FPlatedToolingFilteredCount = 0,
+        FNonPlatedToolingFilteredCount = 0, FPlatedOtherFilteredCount = 0, FNonPlatedOtherFilteredCount = 0;
+    // Keep-out and outline sections of the model, by kind.
+    int FROUTE_OUTLINECount = 0, FPLACE_OUTLINECount = 0, FROUTE_KEEPOUTCount = 0, FVIA_KEEPOUTCount = 0,
+        FPLACE_KEEPOUTCount = 0, FPLACE_REGIONCount = 0, FOtherOutlineCount = 0;
+    int PlatedMtgCount() const { return FPlatedMtgCount; }
+    int NonPlatedMtgCount() const { return FNonPlatedMtgCount; }
+    int PlatedPinCount() const { return FPlatedPinCount; }
+    int NonPlatedPinCount() const { return FNonPlatedPinCount; }
+    int PlatedToolingCount() const { return FPlatedToolingCount; }
+    int NonPlatedToolingCount() const { return FNonPlatedToolingCount; }
+    int PlatedOtherCount() const { return FPlatedOtherCount; }
+    int NonPlatedOtherCount() const { return FNonPlatedOtherCount; }
+    int ViaCount() const { return FViaHoleCount; }
     // END options block fields
 
   protected:

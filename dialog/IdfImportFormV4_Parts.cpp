@@ -1,0 +1,291 @@
+// Part resolution and the placement list: one placement per selected component, each
+// resolved to a library part found through the cross-reference and the search folders,
+// or to an auto part built in the auto-parts folder; the package outlines and heights
+// of the library file go to the first placement of each part.
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <set>
+
+#include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IdfPartPlacement.h"
+#include "dialog/IdfImportFormV4.h"
+#include "dialog/PartResolution.h"
+#include "geometry/BoardOutlineObjectList.h"
+#include "platform/Exceptions.h"
+#include "platform/SysUtils.h"
+
+void TIdfImportFormV4::PrepareGlobalPlacementList() {
+    if (UseLibParts->isChecked()) FImportIDF->VerifyLog().Add("Use Lib. Parts is ON");
+    GetSelectedPackages();
+    GetSelectedDesignators();
+    LoadXrefData();
+    SetUpPartPlacementList();
+    AddActualPartsToPlacementList();
+    AddOutlinesToPlacementList();
+    SetMechPartFlag();
+}
+
+// ============================================================================
+// Selection
+// ============================================================================
+
+void TIdfImportFormV4::GetSelectedPackages() {
+    FSelectedPackageList->Clear();
+    FWeHaveSelectedPart = false;
+    if (PackageNameRadioButton->isChecked()) {
+        for (int i = 0; i < SelectedPackageNamesCheckListBox->count(); ++i) {
+            const QListWidgetItem* item = SelectedPackageNamesCheckListBox->item(i);
+            if (item->checkState() == Qt::Checked) FSelectedPackageList->Add(item->text().toStdString());
+        }
+    }
+    FWeHaveSelectedPart = FSelectedPackageList->Count() > 0;
+}
+
+void TIdfImportFormV4::GetSelectedDesignators() {
+    FSelectedDesList->Clear();
+    FWeHaveSelectedDesignator = false;
+    if (DesignatorRadioButton->isChecked()) {
+        for (int i = 0; i < SelectedDesignatorsCheckListBox->count(); ++i) {
+            const QListWidgetItem* item = SelectedDesignatorsCheckListBox->item(i);
+            if (item->checkState() != Qt::Checked) continue;
+            const std::string text = item->text().toStdString();
+            FSelectedDesList->Add(text.substr(0, text.find('=')));
+        }
+    }
+    FWeHaveSelectedDesignator = FSelectedDesList->Count() > 0;
+}
+
+bool TIdfImportFormV4::PartSelectionCheckExt(const std::string& PartName) {
+    if (!FWeHaveSelectedPart && !FWeHaveSelectedDesignator) return true;
+    return FSelectedPackageList->IndexOf(PartName) >= 0;
+}
+
+// ============================================================================
+// Cross-reference and placements
+// ============================================================================
+
+void TIdfImportFormV4::LoadXrefData() {
+    if (!UseXrefCheckbox->isChecked()) return;
+    FImportIDF->VerifyLog().Add("Xref is on");
+    const std::string fileName = XrefEdit->text().toStdString();
+    if (fileName.empty() || !FileExists(fileName)) return;
+    TStringList table;
+    try {
+        table.LoadFromFile(fileName);
+    } catch (const std::exception& e) {
+        // An unreadable file leaves the table as it was.
+        FImportIDF->ReportException("Reading cross reference file " + fileName, e.what());
+        return;
+    }
+    *FPartXrefTable = std::move(table);
+}
+
+void TIdfImportFormV4::SetUpPartPlacementList() {
+    FPartPlaceList->Clear();
+    TSection* section = FImportIDF->FindFirstSection(stPLACEMENT);
+    if (!section) return;
+    for (int i = 0; i < section->Count(); ++i) {
+        const TDataRec& rec = *section->Items(i);
+        if (rec.RecType != rtPLACEMENT) continue;
+        const bool selected = PartSelectionCheckExt(rec.PackageName) ||
+                              (FWeHaveSelectedDesignator && FSelectedDesList->IndexOf(rec.Designator) >= 0);
+        if (!selected) continue;
+
+        const bool top = rec.Side != ltBOTTOM;
+        auto placement = std::make_shared<TIdfPartPlacementObject>(
+            rec.Designator, rec.PackageName, rec.PartNo, rec.X, rec.Y, rec.Rotation, top);
+        const int k = FPartPlaceList->Add(placement);
+        ConstructPartNameData(rec.PackageName, placement->FPartFolder, placement->FPartName,
+                              placement->FPartExt, placement->FPartConfig);
+        placement->FPlaceSectionIndex = i;
+        placement->FX = rec.X;
+        placement->FY = rec.Y;
+        placement->FIdfOffset = rec.Offset;
+        placement->FRotation = rec.Rotation; // as written in the file, not folded
+        placement->FTop = top;
+        placement->FAttributeName = "IdfPart_" + IntToStr(k);
+    }
+}
+
+void TIdfImportFormV4::ConstructPartNameData(const std::string& PackageName, std::string& Folder,
+                                             std::string& PartNameNoExt, std::string& Ext,
+                                             std::string& Config) {
+    const bool useXref = UseLibParts->isChecked() && UseXrefCheckbox->isChecked();
+    const TPartNameData data = PartResolution::ConstructPartNameData(
+        PackageName, useXref ? FPartXrefTable.get() : nullptr, FPartExt, &FImportIDF->WarningLog());
+    Folder = data.Folder;
+    PartNameNoExt = data.PartNameNoExt;
+    Ext = data.Ext;
+    Config = data.Config;
+}
+
+// ============================================================================
+// Library search and auto parts
+// ============================================================================
+
+PartResolution::TLibraryEntryIndex TIdfImportFormV4::LibraryEntryIndex() {
+    PartResolution::TLibraryEntryIndex index;
+    for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
+        const TSection& section = *FImportIDF->SectionList()[i];
+        if (section.SectType() == stELECTRICAL || section.SectType() == stMECHANICAL)
+            index.Add(section.GeometryName(), section.PartNumber());
+    }
+    return index;
+}
+
+void TIdfImportFormV4::AddActualPartsToPlacementList() {
+    std::set<std::string> missed; // upper-cased names, searched once per call
+    TStringList paths;
+    for (int i = 0; i < LibSearchPathCombobox->count(); ++i)
+        paths.Add(LibSearchPathCombobox->itemText(i).toStdString());
+    const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
+    const bool useLibParts = UseLibParts->isChecked();
+    const bool useXref = UseXrefCheckbox->isChecked();
+
+    for (int i = 0; i < FPartPlaceList->Count(); ++i) {
+        TIdfPartPlacementObject& p = *FPartPlaceList->Items(i);
+        const std::string name = p.FPartFolder + p.FPartName;
+        bool autoPart = false;
+        if (!useLibParts) {
+            autoPart = true;
+        } else if (missed.count(UpperCase(name)) == 0) {
+            std::string libPath, ext, file;
+            if (CheckIfPartExistsExt(name, paths, useXref, libPath, ext, file)) {
+                p.FActualPart = file;
+                FImportIDF->VerifyLog().Add("Part exists : " + p.FActualPart);
+            } else {
+                if (FAutoPartsList->IndexOf(name) < 0) FAutoPartsList->Add(name);
+                missed.insert(UpperCase(name));
+                FImportIDF->VerifyLog().Add("Auto part : " + name);
+                autoPart = true;
+            }
+        } else {
+            autoPart = FAutoPartsList->IndexOf(name) >= 0;
+        }
+        if (!autoPart) continue;
+
+        FWeHaveAutoParts = true;
+        p.FAutoPart = true;
+        // A package whose library holds several outlines (told apart by part number) gets
+        // one auto part per (package, part number) pair, built from the pair's own outline.
+        if (library.UsesPairPart(p.FPackageName, p.FComment))
+            p.FPartName = PartResolution::PairPartName(p.FPackageName, p.FComment);
+        else if (library.HasSeveralEntries(p.FPackageName))
+            FImportIDF->WarningLog().Add("Warning : No library outline for package " + p.FPackageName +
+                                         " with part number " + p.FComment + ", the first outline is used");
+        p.FActualPart = FCreatedPartsPath + p.FPartName + FPartExt;
+    }
+
+    if (FWeHaveAutoParts && !DirectoryExists(FCreatedPartsPath)) {
+        if (!FCreatedPartsPath.empty() && CreateDir(FCreatedPartsPath))
+            FImportIDF->VerifyLog().Add("Created Auto Part directory : " + FCreatedPartsPath);
+        else
+            FImportIDF->ErrorLog().Add("Failed to create directory " + FCreatedPartsPath);
+    }
+}
+
+bool TIdfImportFormV4::CheckIfPartExistsExt(const std::string& PartName, TStringList& SearchPathList,
+                                            bool UseFpXref, std::string& LibPath, std::string& Ext) {
+    std::string file;
+    return CheckIfPartExistsExt(PartName, SearchPathList, UseFpXref, LibPath, Ext, file);
+}
+
+bool TIdfImportFormV4::CheckIfPartExistsExt(const std::string& PartName, TStringList& SearchPathList,
+                                            bool /*UseFpXref*/, std::string& LibPath, std::string& Ext,
+                                            std::string& FoundFile) {
+    // A part named with a folder counts as found only when its file exists, whether or
+    // not the cross-reference is in use.
+    PartResolution::TPartSearchOptions options;
+    for (int i = 0; i < SearchPathList.Count(); ++i)
+        options.SearchPaths.push_back(SearchPathList[i]);
+    options.SearchSubDirs = SearchSubDirs->isChecked();
+    options.PartExt = FPartExt;
+    options.AssyExt = FAssyExt;
+    options.VerifyLog = &FImportIDF->VerifyLog();
+    return PartResolution::CheckIfPartExistsExt(PartName, options, LibPath, Ext, FoundFile);
+}
+
+bool TIdfImportFormV4::FileExistsRecursive(const std::string& FileNameNoPath, const std::string& BaseDir,
+                                           bool recurse, std::string& Dir) {
+    std::string file;
+    return PartResolution::FileExistsRecursive(FileNameNoPath, BaseDir, recurse, Dir, file,
+                                               &FImportIDF->VerifyLog());
+}
+
+// ============================================================================
+// Package outlines and mechanical parts
+// ============================================================================
+
+void TIdfImportFormV4::AddOutlinesToPlacementList() {
+    const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
+    for (TSectionType type : {stELECTRICAL, stMECHANICAL}) {
+        // Each part gets the outline from its first placement in list order, the one the
+        // auto-part step builds it from; every other placement of the part gets none.
+        std::set<std::string> handled; // upper-cased part names
+        for (int k = 0; k < FPartPlaceList->Count(); ++k) {
+            TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
+            if (handled.count(UpperCase(p.FPartName))) continue;
+            const bool byPair = library.UsesPairPart(p.FPackageName, p.FComment);
+            TSection* found = nullptr;
+            for (int i = 0; i < FImportIDF->SectionList().Count() && !found; ++i) {
+                TSection& section = *FImportIDF->SectionList()[i];
+                if (section.SectType() != type || !SameText(section.GeometryName(), p.FPackageName)) continue;
+                if (byPair && !SameText(section.PartNumber(), p.FComment)) continue;
+                found = &section;
+            }
+            if (!found) continue;
+            handled.insert(UpperCase(p.FPartName));
+            p.FHeight = found->Thickness();
+            TBoardOutlineObjectList outline;
+            outline.SetOwnsObjects(true);
+            FImportIDF->SectionToOutlineList(*found, outline, 1.0);
+            outline.Colour = 1;
+            p.FOutlineList->AddFromList(outline);
+        }
+    }
+}
+
+void TIdfImportFormV4::SetMechPartFlag() {
+    for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
+        const TSection& section = *FImportIDF->SectionList()[i];
+        if (section.SectType() == stMECHANICAL &&
+            FPartPlaceList->GetIndexOfPackageName(section.GeometryName()) >= 0)
+            FPartPlaceList->SetAsMechPart(section.GeometryName());
+    }
+}
+
+// ============================================================================
+// Part usage view
+// ============================================================================
+
+void TIdfImportFormV4::ShowPartUsageButtonClick(QObject* /*Sender*/) {
+    RunShowPartUsingGlobalList();
+}
+
+void TIdfImportFormV4::RunShowPartUsingGlobalList() {
+    AssignFileNames();
+    PrepareGlobalPlacementList();
+    TStringList lines;
+    for (int i = 0; i < FPartPlaceList->Count(); ++i) {
+        const TIdfPartPlacementObject& p = *FPartPlaceList->Items(i);
+        lines.Add(p.FDes + " = " + p.FActualPart);
+    }
+    DisplayPartUsageList(lines);
+}
+
+void TIdfImportFormV4::DisplayPartUsageList(TStringList& List) {
+    if (List.Count() == 0) return;
+    DetailRadioButton->setChecked(true);
+    SetActivePage(5);
+    std::string text;
+    for (int i = 0; i < List.Count(); ++i) {
+        if (i > 0) text += '\n';
+        text += List[i];
+    }
+    LogMemo->setPlainText(QString::fromStdString(text));
+}
