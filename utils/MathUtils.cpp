@@ -29,9 +29,19 @@ void ArcCentreFromEndPoints(TRealPoint& Centre, const TRealPoint& P1, const TRea
     constexpr double Pi = 3.141592653589793;
     const double d = PointDistance(P1, P2);
     const double theta = (Pi - a) / 2 + std::atan2(P2.Y - P1.Y, P2.X - P1.X);
-    const double k = d / 2 / std::sin(a / 2);
-    Centre.X = P1.X + k * std::cos(theta);
-    Centre.Y = P1.Y + k * std::sin(theta);
+    // Floating-point traps are off: a zero or full-turn angle (or a non-finite
+    // input) is reported as the exception the division would have raised.
+    const double s = std::sin(a / 2);
+    if (s == 0) {
+        if (d == 0 || !std::isfinite(d)) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const double k = d / 2 / s;
+    const double x = P1.X + k * std::cos(theta);
+    const double y = P1.Y + k * std::sin(theta);
+    if (!std::isfinite(x) || !std::isfinite(y)) throw EInvalidOp();
+    Centre.X = x;
+    Centre.Y = y;
 }
 
 double ConvertUnits(TUnitsType From, TUnitsType To, double Value) {

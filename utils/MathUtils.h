@@ -21,7 +21,8 @@ double DegreesToRadians(double angle);
 double PointDistance(const TRealPoint& P1, const TRealPoint& P2);
 double DistanceBetweenPoints(double x1, double y1, double x2, double y2);
 // Centre of the arc from P1 to P2 with the included angle `a` in radians
-// (positive counter-clockwise). Not defined for a = 0 or a full turn.
+// (positive counter-clockwise). For a = 0 (no arc) it throws EZeroDivide,
+// for a result that is not a finite number EInvalidOp; Centre is then unchanged.
 void ArcCentreFromEndPoints(TRealPoint& Centre, const TRealPoint& P1, const TRealPoint& P2, double a);
 // A length converted between units, through metres. utNONE and utTNM are
 // taken as one metre when converted from and give 1.0 when converted to.

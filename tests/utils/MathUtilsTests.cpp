@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "platform/Exceptions.h"
 #include "utils/MathUtils.h"
 
 namespace {
@@ -61,6 +62,17 @@ TEST(PlaneGeometry, ArcCentreFromEndPoints) {
     ArcCentreFromEndPoints(c, TRealPoint{1, 0}, TRealPoint{-1, 0}, M_PI); // half circle
     EXPECT_NEAR(c.X, 0, 1e-12);
     EXPECT_NEAR(c.Y, 0, 1e-12);
+}
+
+TEST(PlaneGeometry, ArcCentreWithoutAnArcRaisesTheDivisionError) {
+    // The IDF reader reports these as invalid arcs; with traps off they must be
+    // raised explicitly, never returned as infinities.
+    TRealPoint c{5, 5};
+    EXPECT_THROW(ArcCentreFromEndPoints(c, TRealPoint{0, 0}, TRealPoint{2, 0}, 0), EZeroDivide);
+    EXPECT_THROW(ArcCentreFromEndPoints(c, TRealPoint{0, 0}, TRealPoint{0, 0}, 0), EInvalidOp);
+    EXPECT_THROW(ArcCentreFromEndPoints(c, TRealPoint{0, 0}, TRealPoint{std::nan(""), 0}, 1), EInvalidOp);
+    EXPECT_EQ(c.X, 5);
+    EXPECT_EQ(c.Y, 5);
 }
 
 TEST(PlaneGeometry, AngleAboutCentre) {
