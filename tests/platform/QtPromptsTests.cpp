@@ -1,0 +1,91 @@
+// The Qt message box: buttons, icons, captions and the answer, driven
+// headless by pressing a button once the box is up.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtPrompts.h"
+
+namespace {
+
+// Runs `act` on the modal widget as soon as the nested loop shows it.
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+QAbstractButton* ButtonWithText(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == text) return b;
+    return nullptr;
+}
+
+TEST(QtPrompts, MessageBoxShowsTheButtonsAndAnswersTheOnePressed) {
+    TQtPrompts prompts;
+    std::string title, text;
+    int count = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle().toStdString();
+        text = box->text().toStdString();
+        icon = box->icon();
+        count = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(prompts.MessageDlg("Assign again?", mtError, mbYesNo), mrNo);
+    EXPECT_EQ(title, "Error");
+    EXPECT_EQ(text, "Assign again?");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(count, 2);
+}
+
+TEST(QtPrompts, CaptionCustomButtonAndEscape) {
+    TQtPrompts prompts;
+    std::string title;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        title = box->windowTitle().toStdString();
+        ButtonWithText(box, "All")->click();
+    });
+    EXPECT_EQ(prompts.MessageDlg("Replace?", mtConfirmation, TMsgDlgButtons{mbYes, mbAll, mbCancel},
+                                 "Path List File Exists"),
+              mrAll);
+    EXPECT_EQ(title, "Path List File Exists");
+
+    WhenModal([&](QWidget* w) { qobject_cast<QMessageBox*>(w)->escapeButton()->click(); });
+    EXPECT_EQ(prompts.MessageDlg("Save?", mtWarning, mbYesNoCancel), mrCancel);
+}
+
+TEST(QtPrompts, InputBoxReturnsTheTypedText) {
+    TQtPrompts prompts;
+    WhenModal([](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue("typed");
+        dialog->accept();
+    });
+    std::string value = "start";
+    EXPECT_TRUE(prompts.InputQuery("Caption", "Name:", value));
+    EXPECT_EQ(value, "typed");
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(prompts.InputQuery("Caption", "Name:", value));
+    EXPECT_EQ(value, "typed");
+}
+
+} // namespace
