@@ -184,6 +184,30 @@ const LibraryEntry* Board::Entry(const std::string& package, const std::string& 
     return nullptr;
 }
 
+Box3 PlacedBox(const LibraryEntry& entry, const Placement& placement, double thickness) {
+    const double a = (placement.top ? placement.rotation : 180 - placement.rotation) * kPi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    Box3 out;
+    for (const auto& loop : entry.loops) {
+        Loop moved = loop;
+        for (auto& p : moved.points) {
+            const double px = p.x, py = placement.top ? p.y : -p.y; // the flip mirrors y
+            p.x = placement.x + c * px - s * py;
+            p.y = placement.y + s * px + c * py;
+            if (!placement.top) p.angle = -p.angle; // a mirrored arc turns the other way
+        }
+        out.xy.Add(moved.Bounds());
+    }
+    if (placement.top) {
+        out.minZ = 0;
+        out.maxZ = entry.height;
+    } else {
+        out.minZ = -thickness - entry.height;
+        out.maxZ = -thickness;
+    }
+    return out;
+}
+
 Board Read(const std::string& boardFile, const std::string& libraryFile) {
     Board board;
     auto sections = Sections(boardFile);

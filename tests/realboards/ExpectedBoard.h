@@ -37,6 +37,19 @@ struct Placement {
     bool top = true;
 };
 
+struct Box3 {
+    Box xy;
+    double minZ = 0, maxZ = 0;
+};
+
+struct LibraryEntry;
+
+// Where a placed component must stand: its library outline turned by its
+// rotation about its position on the top side, or on the bottom side turned
+// upside down about the X-parallel line at minus the thickness and turned by
+// 180 degrees minus its rotation; extruded by its height away from the board.
+Box3 PlacedBox(const LibraryEntry& entry, const Placement& placement, double thickness);
+
 struct LibraryEntry {
     std::string package, partNumber;
     double height = 0; // centimetres

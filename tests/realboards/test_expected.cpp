@@ -38,3 +38,29 @@ TEST(ExpectedBoard, AreasAndBoxesOfArcsCircleAndSlot) {
     ASSERT_NE(e, nullptr);
     EXPECT_NEAR(e->height, 0.2, 1e-15);
 }
+
+TEST(ExpectedBoard, PlacedBoxesFollowRotationAndSide) {
+    expected::LibraryEntry e{"P", "N", 0.2, {{0, {{0, 0, 0}, {0.2, 0, 0}, {0.2, 0.1, 0}, {0, 0.1, 0}, {0, 0, 0}}}}};
+    struct Case {
+        bool top;
+        double rotation;
+        expected::Box xy;
+        double minZ, maxZ;
+    } cases[] = {
+        {true, 0, {1, 2, 1.2, 2.1}, 0, 0.2},
+        {true, 90, {0.9, 2, 1, 2.2}, 0, 0.2},
+        // bottom, angle 0: turned 180 degrees after the flip, so x runs backwards
+        {false, 0, {0.8, 2, 1, 2.1}, -0.36, -0.16},
+        {false, 90, {1, 2, 1.1, 2.2}, -0.36, -0.16},
+    };
+    for (const auto& c : cases) {
+        expected::Placement p{"P", "N", "U1", 1, 2, 0, c.rotation, c.top};
+        auto b = expected::PlacedBox(e, p, 0.16);
+        EXPECT_NEAR(b.xy.minX, c.xy.minX, 1e-12) << c.top << " " << c.rotation;
+        EXPECT_NEAR(b.xy.minY, c.xy.minY, 1e-12) << c.top << " " << c.rotation;
+        EXPECT_NEAR(b.xy.maxX, c.xy.maxX, 1e-12) << c.top << " " << c.rotation;
+        EXPECT_NEAR(b.xy.maxY, c.xy.maxY, 1e-12) << c.top << " " << c.rotation;
+        EXPECT_NEAR(b.minZ, c.minZ, 1e-12);
+        EXPECT_NEAR(b.maxZ, c.maxZ, 1e-12);
+    }
+}
