@@ -30,6 +30,14 @@ void Fail(const std::string& message) {
 
 namespace {
 bool gProfileCuts = true;
+int gProfileCutCount = 0;
+} // namespace
+
+int ProfileCutCount() {
+    return gProfileCutCount;
+}
+void CountProfileCut() {
+    ++gProfileCutCount;
 }
 
 void EnableProfileCuts(bool enable) {

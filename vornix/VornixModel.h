@@ -67,6 +67,9 @@ bool CutPrismIn2D(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& 
 // (on by default). Off, every cut is a 3-D Boolean operation; tests compare.
 void EnableProfileCuts(bool enable);
 bool ProfileCutsEnabled();
+// How many body cuts were worked out on the 2-D profile so far.
+int ProfileCutCount();
+void CountProfileCut();
 
 class TVxRoot;
 class TVxPart;

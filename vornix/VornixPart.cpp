@@ -308,6 +308,7 @@ class TVxFeatures : public IVXFeatures {
                         if (changed) {
                             body->SetShape(MakePrismShape(trial));
                             body->FPrism = std::move(trial);
+                            CountProfileCut();
                         }
                         kept.push_back(body);
                         continue;

@@ -5,6 +5,8 @@
 #include "vornix/VornixInspect.h"
 #include "vornix/VornixModel.h"
 
+#include <BRepClass3d_SolidClassifier.hxx>
+
 #include <cmath>
 
 using namespace vxtest;
@@ -95,6 +97,7 @@ TEST(BoardCut, ProfileRouteGivesTheSameSolidAsTheBooleanCut) {
     // Holes near the edges and inside the cut-out's neighbourhood, one
     // crossing the outline (that one forces the 3-D route for its call).
     auto build = [](bool profile) {
+        const int before = vornix::ProfileCutCount();
         vornix::EnableProfileCuts(profile);
         auto root = NewRoot();
         auto part = BuildBoard(root);
@@ -108,6 +111,8 @@ TEST(BoardCut, ProfileRouteGivesTheSameSolidAsTheBooleanCut) {
         edge->Figures()->AddCircle(10, 3, Variant(0.5));
         EXPECT_FALSE(CutThroughAll(part, edge)->Failed());
         vornix::EnableProfileCuts(true);
+        // The holes inside went the profile route; the one across the edge cannot.
+        EXPECT_EQ(vornix::ProfileCutCount() - before, profile ? 2 : 0);
         return std::make_pair(PartVolume(part), PartFaceCount(part));
     };
     const auto profile = build(true);
@@ -182,6 +187,65 @@ TEST(BoardCut, CutThroughAllReachesEveryBody) {
     holes->Figures()->AddRectangle(1, 1, 2, 2);
     ASSERT_FALSE(CutThroughAll(part, holes)->Failed());
     EXPECT_NEAR(PartVolume(part), 2 * (16 - 1), 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Drawn clockwise, as a clockwise outline reaches the sketch: lines from
+// end to end, each corner arc given counter-clockwise (start and end swapped).
+void DrawRoundedRectangleClockwise(const std::shared_ptr<IVXSketch>& sketch) {
+    auto f = sketch->Figures();
+    f->AddLine(9, 0, 1, 0);
+    f->AddArc(1, 1, 0, 1, 1, 0);
+    f->AddLine(0, 7, 0, 1);
+    f->AddArc(1, 7, 1, 8, 0, 7);
+    f->AddLine(9, 8, 1, 8);
+    f->AddArc(9, 7, 10, 7, 9, 8);
+    f->AddLine(10, 1, 10, 7);
+    f->AddArc(9, 1, 9, 0, 10, 1);
+}
+
+TEST(BoardCut, RoundedOutlineAndCutsFromTheBottomFace) {
+    const double area = 80 - (4 - kPi);
+    auto build = [&](bool profile) {
+        const int before = vornix::ProfileCutCount();
+        vornix::EnableProfileCuts(profile);
+        auto root = NewRoot();
+        auto part = root->NewPart("Rounded", 0);
+        auto sketch = part->Sketches()->Add(0, XyPlane(part), "Outline");
+        DrawRoundedRectangleClockwise(sketch);
+        EXPECT_TRUE(sketch->IsClosed());
+        EXPECT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
+        EXPECT_NEAR(PartVolume(part), area * kThickness, area * kThickness * 1e-9);
+        // From below: sketch x = -9 is board x = 9.
+        auto bottom = FindTopOrBottomFace(part, false);
+        EXPECT_TRUE(bottom.Face);
+        auto cut = part->Sketches()->Add(0, bottom.Face, "FromBelow");
+        cut->Figures()->AddRectangle(-9.5, 3.5, -8.5, 4.5);
+        cut->Figures()->AddArc(-5, 4, -4, 4, -6, 4); // half disc, arc above y = 4 in sketch terms
+        cut->Figures()->AddLine(-6, 4, -4, 4);
+        EXPECT_FALSE(CutThroughAll(part, cut)->Failed());
+        vornix::EnableProfileCuts(true);
+        EXPECT_EQ(vornix::ProfileCutCount() - before, profile ? 1 : 0);
+        auto mine = vornix::Unwrap<vornix::TVxPart>(part);
+        BRepClass3d_SolidClassifier inside(mine->Shape(), gp_Pnt(9, 4, -0.08), 1e-7);
+        BRepClass3d_SolidClassifier mirrored(mine->Shape(), gp_Pnt(-9, 4, -0.08), 1e-7);
+        BRepClass3d_SolidClassifier halfDisc(mine->Shape(), gp_Pnt(5, 4.5, -0.08), 1e-7);
+        BRepClass3d_SolidClassifier belowDisc(mine->Shape(), gp_Pnt(5, 3.5, -0.08), 1e-7);
+        EXPECT_EQ(inside.State(), TopAbs_OUT);
+        EXPECT_EQ(mirrored.State(), TopAbs_OUT); // outside the board anyway
+        EXPECT_EQ(halfDisc.State(), TopAbs_OUT);
+        EXPECT_EQ(belowDisc.State(), TopAbs_IN);
+        return std::make_pair(PartVolume(part), PartFaceCount(part));
+    };
+    const auto profile = build(true);
+    const auto boolean = build(false);
+    const double expected = (area - 1 - kPi / 2) * kThickness;
+    EXPECT_NEAR(profile.first, expected, expected * 1e-9);
+    EXPECT_NEAR(boolean.first, expected, expected * 1e-9);
+    EXPECT_EQ(profile.second, boolean.second);
 }
 
 } // namespace
