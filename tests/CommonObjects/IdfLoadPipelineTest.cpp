@@ -258,6 +258,25 @@ TEST(IdfHeaderChecks, BoardHeaderWithoutUnitsIsReportedAndReadUnscaled) {
     EXPECT_GE(idf.VerifyLog().IndexOf("BOARD_OUTLINE"), 0);
 }
 
+TEST(IdfScanner, NumbersAreParsedStrictly) {
+    SeparatorRestorer restore;
+    SetDecimalSeparator('.');
+    TempDir dir;
+    TIdfFile idf;
+    const std::string board = Idf3Header() +
+                              ".BOARD_OUTLINE MCAD\n1.6mm\n0 0 0 0\n0 1 0 0\n0 0 0 0\n.END_BOARD_OUTLINE\n"
+                              ".OTHER_OUTLINE MCAD\nlabel 1.0 TOP\n0 0 0 0\n0 1,5x 0 0\n.END_OTHER_OUTLINE\n";
+    EXPECT_TRUE(LoadTexts(idf, dir, board));
+    EXPECT_EQ(idf.ErrorLog().ToVector(),
+              (std::vector<std::string>{"Exception : BOARD_OUTLINE>Line:5 creating Board Outline section : "
+                                        ".BOARD_OUTLINE,MCAD | '1.6mm' is "
+                                        "not a valid floating point value",
+                                        "Exception : OTHER_OUTLINE> Line:14 creating Other Outline section : "
+                                        "label | '1.5x' is not a valid "
+                                        "floating point value"}));
+    EXPECT_EQ(idf.SectionList().Count(), 1); // only the HEADER section
+}
+
 TEST(IdfScanner, SectionsAndNamesOfASecondModelStartAfresh) {
     SeparatorRestorer restore;
     TIdfFile first;
