@@ -1,0 +1,157 @@
+// One import run in Vornix: the placement list, the auto parts, the board
+// part, then the assembly with the board and every component whose part file
+// exists, saved, with the run's times in the summary log.
+#include "cad/VornixIdfImportForm.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <chrono>
+
+#include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IdfPartPlacement.h"
+#include "cad/VornixPlacement.h"
+#include "platform/Services.h"
+#include "platform/SysUtils.h"
+#include "utils/IdfStrUtils.h"
+#include "utils/WinUtils.h"
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point Start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// The busy cursor while the assembly is built, back to normal on every way out.
+class TBusyCursorScope {
+  public:
+    TBusyCursorScope() { SetBusyCursor(true); }
+    ~TBusyCursorScope() { SetBusyCursor(false); }
+    TBusyCursorScope(const TBusyCursorScope&) = delete;
+    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
+
+} // namespace
+
+bool TVornixIdfImport::StopRequested() {
+    if (!StopCheck()) return false;
+    AdviseErrorsOrCloseExt(false, false);
+    return true;
+}
+
+void TVornixIdfImport::CreateAssembly() {
+    auto RunStarted = std::chrono::steady_clock::now();
+    FImportIDF->SetTime(true);
+    ResetUnitFactor();
+    if (InVaultMode())
+        FCreatedPartsPath = GetTempFolder() + FImportIDF->BoardFile().FileName + "AutoParts" + PathDelim;
+    // Again, so that the auto parts point into that folder.
+    PrepareGlobalPlacementList();
+
+    CreateAutoParts();
+    if (StopRequested()) return;
+    CreatePcbPartNew(true);
+    if (StopRequested()) return;
+
+    std::string Name = ExtractFileName(StripFileExt(FAssemblyFilename));
+    std::shared_ptr<IVXAssemblyModel> Assembly;
+    try {
+        Assembly = fVornixRoot->NewAssembly(Name);
+    } catch (const EOleSysError& e) {
+        ReportException("creating assembly : " + Name, e.what());
+    }
+
+    if (Assembly) {
+        TBusyCursorScope Busy;
+        if (std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Assembly)) {
+            PlaceBoardPart(Assembly);
+            if (StopRequested()) return;
+            auto PlaceStarted = std::chrono::steady_clock::now();
+            PlaceParts(Assembly);
+            ReportStepTime("Placing parts", SecondsSince(PlaceStarted));
+            if (StopRequested()) return;
+
+            auto SaveStarted = std::chrono::steady_clock::now();
+            FImportIDF->SetProgressTime(true);
+            if (InVaultMode()) {
+                std::string Folder = fVaultAssemblyFolder;
+                if (!Folder.empty() && Folder.back() == PathDelim) Folder.pop_back();
+                UpDateCaption("Saving temp. Assembly : " + Name);
+                Session->SaveToFolder(Folder);
+            } else {
+                UpDateCaption("Saving Assembly: " + Name);
+                Session->SaveAs(Variant(ExtractFilePath(FAssemblyFilename)), Name);
+            }
+            UpDateCaption("");
+            FImportIDF->SetProgressTime(false);
+            LogSummary("Time for Saving Assembly : " + FImportIDF->ProgressElapsedTime());
+            ReportStepTime("Saving assembly", SecondsSince(SaveStarted));
+            FImportIDF->SetTime(false);
+            LogSummary(FImportIDF->ElapsedTime());
+            ReportStepTime("Whole run", SecondsSince(RunStarted));
+            raise();
+            activateWindow();
+        }
+    }
+
+    UpdateButton->setVisible(false);
+    Assembly.reset();
+    AdviseErrorsOrCloseExt(false, false);
+    if (InVaultMode()) ShowVaultFolder();
+}
+
+void TVornixIdfImport::PlaceBoardPart(const std::shared_ptr<IVXAssemblyModel>& Assembly) {
+    UpDateCaption("Placing PCB Part");
+    std::string File =
+        InVaultMode() ? GetTempFolder() + ExtractFileName(FBoardPartFilename) : FBoardPartFilename;
+    if (FileExists(File)) {
+        std::shared_ptr<IVXOccurrence> Occurrence = AddPartOccurrence(Assembly, File, 0, 0, 0, 0, true);
+        if (Occurrence) {
+            Occurrence->Anchored(true);
+            Occurrence->Colour(static_cast<int>(GetPrefixColour("PCB")));
+        } else {
+            LogError("Failed to Place Board Outline Part");
+        }
+    } else {
+        LogError("Failed to Place Board Outline Part- " + File + " does not exist");
+    }
+    UpDateCaption("");
+}
+
+void TVornixIdfImport::PlaceParts(const std::shared_ptr<IVXAssemblyModel>& Assembly) {
+    UpDateCaption("Placing Parts");
+    FImportIDF->SetProgressTime(true);
+    ProgressInit(FPartPlaceList->Count());
+    for (int i = 0; i < FPartPlaceList->Count(); ++i) {
+        const TIdfPartPlacementObject& P = *FPartPlaceList->Items(i);
+        if (FileExists(P.FActualPart)) {
+            try {
+                std::shared_ptr<IVXOccurrence> Occurrence = PlacePart(Assembly, i);
+                if (!Occurrence) LogError("Failed to place part : " + P.FDes + " | " + P.FPackageName);
+                if (StopCheck()) return;
+            } catch (const std::exception& e) {
+                ReportException("Exception placing : " + P.FDes + "  | " + P.FActualPart, e.what());
+            }
+        }
+        ProgressStep();
+    }
+    FImportIDF->SetProgressTime(false);
+    ProgressReset();
+    LogSummary("Time for placing parts : " + FImportIDF->ProgressElapsedTime());
+}
+
+std::shared_ptr<IVXOccurrence> TVornixIdfImport::PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly,
+                                                           int Index) {
+    const TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
+    if (!FileExists(P.FActualPart)) return nullptr;
+    // Bottom parts sit on the bottom face of the board as it was extruded.
+    std::shared_ptr<IVXOccurrence> Occurrence = AddPartOccurrence(
+        Assembly, P.FActualPart, P.FX, P.FY, FImportIDF->BoardThickness(), P.FRotation, P.FTop);
+    if (Occurrence) {
+        // Auto parts take the colour of their designator's prefix; library
+        // parts keep their own.
+        if (P.FAutoPart) Occurrence->Colour(static_cast<int>(GetPrefixColour(P.FDes.substr(0, 1))));
+        if (AnchorPartsCb->isChecked()) Occurrence->Anchored(true);
+    }
+    return Occurrence;
+}

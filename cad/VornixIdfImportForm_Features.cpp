@@ -1,0 +1,83 @@
+// The last stage of the board part: the drilled-hole lists cut through the
+// board and the selected keep-outs, outlines and regions added as bosses on
+// its top or bottom face.
+#include "cad/VornixIdfImportForm.h"
+
+#include "cad/VornixFaceUtils.h"
+#include "geometry/BoardOutlineObjectList.h"
+#include "platform/SysUtils.h"
+
+void TVornixIdfImport::CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part) {
+    TOutlineLists Lists(true);
+    GetDrilledHoleOutlineLists(Lists);
+    for (int i = 0; i < Lists.Count(); ++i) {
+        TBoardOutlineObjectList& List = *Lists[i];
+        if (List.Count() == 0) continue;
+        List.ApplyFactor(fVornixFactor);
+        CutHoleList(Part, List);
+    }
+    AddHoleFilterDataToLog();
+}
+
+void TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List) {
+    if (List.Count() == 0) return;
+    std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, List.Top);
+    if (!Face) return;
+    std::shared_ptr<IVXSketch> Sketch = Part->Sketches()->Add(0, Face, List.ListName + FSketchStr);
+    if (!Sketch) return;
+    DrawOutlineListInSketch(*this, Sketch, List, true, false);
+    if (Sketch->IsClosed()) {
+        UpDateCaption("Cutting: " + List.ListName);
+        std::shared_ptr<IVXFeature> Feature = AddCutExtrusion(*this, Part->Features(), Sketch, List.ListName);
+        // A cut that Vornix marks failed removed nothing: it is no added hole.
+        if (Feature && !Feature->Failed())
+            LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
+        else
+            LogError("Cut Extrude failed for " + List.ListName);
+    } else {
+        LogError("Cut Extrude failed for " + List.ListName + " | Sketch is Open");
+    }
+    UpDateCaption(" ");
+}
+
+void TVornixIdfImport::CreateMiscFeatures(const std::shared_ptr<IVXPartModel>& Part) {
+    TOutlineLists Lists(true);
+    GetMiscFeatureOutlineLists(Lists);
+    for (int i = 0; i < Lists.Count(); ++i) {
+        TBoardOutlineObjectList& List = *Lists[i];
+        if (List.Count() == 0) continue;
+        // On the bottom face the sketch's x runs along world -X.
+        if (!List.Top) List.Mirror(true, false, true);
+        std::string Name = List.ListName;
+        if (List.BodyHeight > 0) {
+            CreateMiscFeature(Part, List.Top, Name, List, List.BodyHeight);
+            if (StopCheck()) break;
+        } else {
+            LogError("Failed to add : " + Name + " | extrusion thickness is zero");
+        }
+    }
+}
+
+void TVornixIdfImport::CreateMiscFeature(const std::shared_ptr<IVXPartModel>& Part, bool Top,
+                                         const std::string& Name, TBoardOutlineObjectList& List,
+                                         double Height) {
+    std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, Top);
+    if (!Face) return;
+    std::shared_ptr<IVXSketch> Sketch = Part->Sketches()->Add(0, Face, Name + FSketchStr);
+    if (!Sketch) return;
+    DrawOutlineListInSketch(*this, Sketch, List, true, true);
+    std::shared_ptr<IVXFeature> Feature = ExtrudeMiscFeature(Part, Sketch, Name, Height);
+    if (Feature && Feature->Failed())
+        LogError("Extrusion failed for : " + Name + " | " + "Part Feature error");
+    UpDateCaption(" ");
+}
+
+std::shared_ptr<IVXFeature> TVornixIdfImport::ExtrudeMiscFeature(const std::shared_ptr<IVXPartModel>& Part,
+                                                                 const std::shared_ptr<IVXSketch>& Sketch,
+                                                                 const std::string& Name, double Height) {
+    UpDateCaption("Extruding : " + Name);
+    std::shared_ptr<IVXFeature> Feature =
+        AddBossExtrusion(*this, Part->Features(), Sketch, false, Height, Name);
+    if (!Feature) LogError("Failed to add boss for " + Name);
+    return Feature;
+}

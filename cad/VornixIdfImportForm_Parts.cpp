@@ -1,0 +1,182 @@
+// The first two stages of a build: one extruded part per auto part name, then
+// the board part (outline and cut-outs extruded by the board thickness, the
+// holes cut and the features added by the Features file).
+#include "cad/VornixIdfImportForm.h"
+
+#include <QCheckBox>
+
+#include <chrono>
+
+#include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IdfPartPlacement.h"
+#include "cad/VornixFaceUtils.h"
+#include "cad/VornixSessionUtils.h"
+#include "dialog/PartResolution.h"
+#include "geometry/BoardOutlineObjectList.h"
+#include "platform/Services.h"
+#include "platform/SysUtils.h"
+#include "utils/IdfStrUtils.h"
+#include "utils/WinUtils.h"
+
+namespace {
+
+// The busy cursor for one building step, back to normal on every way out.
+class TBusyCursorScope {
+  public:
+    TBusyCursorScope() { SetBusyCursor(true); }
+    ~TBusyCursorScope() { SetBusyCursor(false); }
+    TBusyCursorScope(const TBusyCursorScope&) = delete;
+    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point Start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+} // namespace
+
+std::string TVornixIdfImport::AutoPartDocumentName(int Index) const {
+    const TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
+    // A package whose library holds several outlines is built once per
+    // (package, part number) pair, each under the pair's own name.
+    if (!P.FComment.empty() &&
+        SameText(P.FPartName, PartResolution::PairPartName(P.FPackageName, P.FComment)))
+        return P.FPartName;
+    return P.FPackageName;
+}
+
+void TVornixIdfImport::CreateAutoParts() {
+    auto Started = std::chrono::steady_clock::now();
+    FImportIDF->SetProgressTime(true);
+    ProgressInit(FPartPlaceList->Count());
+    for (int i = 0; i < FPartPlaceList->Count(); ++i) {
+        TIdfPartPlacementObject& P = *FPartPlaceList->Items(i);
+        // Parts are remembered by their full file name, so a part whose
+        // folder changed between runs is built again.
+        if (FFileLoadList->IndexOf(P.FActualPart) >= 0) {
+            ProgressStep();
+            continue;
+        }
+        if (P.FAutoPart && P.FOutlineList->Count() > 0 && (!ReUseCreated() || !FileExists(P.FActualPart))) {
+            UpDateCaption(P.FPartName);
+            if (StopCheck()) return;
+            CreateAutoPart(i);
+        }
+        FFileLoadList->Add(P.FActualPart);
+        ProgressStep();
+    }
+    ProgressReset();
+    FImportIDF->SetProgressTime(false);
+    LogSummary("Time for creating parts : " + FImportIDF->ProgressElapsedTime());
+    ReportStepTime("Creating auto parts", SecondsSince(Started));
+}
+
+bool TVornixIdfImport::CreateAutoPart(int Index) {
+    TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
+    std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, AutoPartDocumentName(Index));
+    if (!Part) return true;
+    TBoardOutlineObjectList& Outline = *P.FOutlineList;
+    if (Outline.Count() > 0) {
+        Outline.ApplyFactor(fVornixFactor);
+        if (P.FHeight != 0) {
+            Outline.BodyHeight = P.FHeight * fVornixFactor;
+        } else {
+            Outline.BodyHeight = FDefaultAutoPartHeight;
+            LogError("Warning : " + P.FPackageName + " height is zero, default used");
+        }
+        UpDateCaption("Extruding: " + P.FPackageName);
+        std::shared_ptr<IVXFeature> Feature =
+            ExtrudeOutlineOnXyPlane(*this, Part, FPartOutlineFeature, Outline, false, false);
+        if (Feature) LogVerify("Extrude created for : " + P.FPackageName);
+        UpDateCaption("");
+    }
+    std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
+    if (Session) {
+        try {
+            // Saved under the part file name the placements look for; in
+            // vault mode the part stays open.
+            std::string Error;
+            if (!SaveSessionAndClose(Session, P.FActualPart, !InVaultMode(), &Error))
+                ReportException("saving " + P.FActualPart, Error);
+        } catch (const std::exception& e) {
+            ReportException("Exception on Save for Auto Part : " + P.FPackageName, e.what());
+        }
+    }
+    return true;
+}
+
+void TVornixIdfImport::CreatePcbPartNew(bool aCloseWhenDone) {
+    auto Started = std::chrono::steady_clock::now();
+    FImportIDF->SetProgressTime(true);
+    UpDateCaption("Creating Board Outline Part");
+    ResetUnitFactor();
+    {
+        TBusyCursorScope Busy;
+        [&] {
+            if (!fVornixRoot) return;
+            std::string Name = ExtractFileName(StripFileExt(FBoardPartFilename));
+            std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, Name);
+            if (!Part) return;
+
+            std::shared_ptr<IVXFeature> Feature;
+            {
+                TBoardOutlineObjectList List;
+                List.SetOwnsObjects(true);
+                if (!FImportIDF->BoardOutlineOrPanelToList(List)) {
+                    LogError("Failed to get board outline");
+                    return;
+                }
+                FImportIDF->CutOutsToList(List);
+                Feature = ExtrudeBoardOutline(Part, List);
+            }
+
+            if (Feature) {
+                Part->Colour(16711680);
+                fBoardOutlineBody = GetFirstBody(Part);
+                if (!fBoardOutlineBody) LogError("Failed to get Board Outline Body");
+                if (StopCheck() || StopCheck()) return;
+                auto HolesStarted = std::chrono::steady_clock::now();
+                CutDrilledHoles(Part);
+                ReportStepTime("Cutting holes", SecondsSince(HolesStarted));
+                if (StopCheck()) return;
+                auto FeaturesStarted = std::chrono::steady_clock::now();
+                CreateMiscFeatures(Part);
+                ReportStepTime("Adding features", SecondsSince(FeaturesStarted));
+            }
+
+            if (StopCheck()) return;
+            std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
+            if (Session) {
+                UpDateCaption("Saving PCB Part: " + Name);
+                try {
+                    if (InVaultMode()) {
+                        Session->SaveToFolder(GetTempFolder());
+                    } else {
+                        std::string Error;
+                        if (!SaveSessionAndClose(Session, FBoardPartFilename, aCloseWhenDone, &Error))
+                            ReportException("saving " + FBoardPartFilename, Error);
+                    }
+                } catch (const std::exception& e) {
+                    ReportException("Exception on Save for : " + Name, e.what());
+                }
+                UpDateCaption("");
+            }
+        }();
+    }
+    UpDateCaption(" ");
+    FImportIDF->SetProgressTime(false);
+    LogSummary("Time for creating outline part : " + FImportIDF->ProgressElapsedTime());
+    ReportStepTime("Creating board part", SecondsSince(Started));
+}
+
+std::shared_ptr<IVXFeature> TVornixIdfImport::ExtrudeBoardOutline(const std::shared_ptr<IVXPartModel>& Part,
+                                                                  TBoardOutlineObjectList& List) {
+    if (List.Count() == 0) return nullptr;
+    Part->Colour(65280);
+    UpDateCaption("Extruding: " + FBoardOutlineFeature);
+    List.BodyHeight = FImportIDF->BoardThickness();
+    List.ApplyFactor(fVornixFactor);
+    List.GetCentroid(fBoardOutlineCentroidX, fBoardOutlineCentroidY);
+    // Reverse: the board spans from z = 0 down to minus its thickness.
+    return ExtrudeOutlineOnXyPlane(*this, Part, FBoardOutlineFeature, List, true, true);
+}
