@@ -575,7 +575,8 @@ std::string FormatSection(const TPattern& p, double magnitude, bool& roundedToZe
         TFloatRec m = r;
         m.Exponent = r.Digits.empty() ? 0 : std::max(1, p.IntPlaces);
         std::string ip = IntDigits(m);
-        if (static_cast<int>(ip.size()) < p.IntRequired) ip.insert(0, p.IntRequired - ip.size(), '0');
+        if (static_cast<int>(ip.size()) < std::max(1, p.IntRequired))
+            ip.insert(0, std::max(1, p.IntRequired) - ip.size(), '0');
         std::string fp = FracDigits(m, p.DecPlaces);
         while (static_cast<int>(fp.size()) > p.DecRequired && fp.back() == '0')
             fp.pop_back();
