@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <map>
 #include <set>
 
 #include "CommonObjects/IDFfile.h"
@@ -146,6 +147,7 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     const bool useLibParts = UseLibParts->isChecked();
     const bool useXref = UseXrefCheckbox->isChecked();
+    std::map<std::string, std::string> autoNames; // upper-cased auto-part name -> its spelling
 
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(i);
@@ -178,6 +180,10 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         else if (library.HasSeveralEntries(p.FPackageName))
             FImportIDF->WarningLog().Add("Warning : No library outline for package " + p.FPackageName +
                                          " with part number " + p.FComment + ", the first outline is used");
+        // Names that differ only in letter case are one part (one file), spelled as its
+        // first placement spells it, so no placement points at a file that is never built.
+        const auto spelling = autoNames.emplace(UpperCase(p.FPartName), p.FPartName).first;
+        p.FPartName = spelling->second;
         p.FActualPart = FCreatedPartsPath + p.FPartName + FPartExt;
     }
 
