@@ -46,8 +46,15 @@ bool FirstFieldOfLine(const TSearchStringList& List, int Index, std::string& Fie
 void DeleteCommentLines(TSearchStringList& List) {
     std::vector<std::string> fields;
     for (int i = List.Count() - 1; i >= 0; --i) {
-        SplitIdfFields(List[i], fields);
-        if (!fields.empty() && !fields[0].empty() && fields[0][0] == '#') List.Delete(i);
+        const std::string& line = List[i];
+        bool comment;
+        if (line.size() >= 2 && line[0] == '"' && line[1] != '"') {
+            comment = line[1] == '#'; // the cleaned form: the first field in quotes
+        } else {
+            SplitIdfFields(line, fields);
+            comment = !fields.empty() && !fields[0].empty() && fields[0][0] == '#';
+        }
+        if (comment) List.Delete(i);
     }
 }
 

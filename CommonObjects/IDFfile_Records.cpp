@@ -158,16 +158,20 @@ void SplitIdfFields(const std::string& Line, std::vector<std::string>& Fields) {
         if (Line[p] == '"') {
             ++p;
             while (p < n) {
-                if (Line[p] == '"') {
-                    if (p + 1 < n && Line[p + 1] == '"') {
-                        item += '"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
+                const size_t q = Line.find('"', p);
+                if (q == std::string::npos) {
+                    item.append(Line, p, n - p);
+                    p = n;
                     break;
                 }
-                item += Line[p++];
+                item.append(Line, p, q - p);
+                p = q + 1;
+                if (p < n && Line[p] == '"') {
+                    item += '"'; // a doubled quote stands for one
+                    ++p;
+                    continue;
+                }
+                break;
             }
         } else {
             size_t s = p;
