@@ -104,6 +104,12 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 
 } // namespace
 
+void SizeCheckListColumns(QListWidget* list) {
+    // Four columns of items the list's height allows, one text line each.
+    const int width = std::max(240, list->width() - 8);
+    list->setGridSize(QSize(width / 4, list->fontMetrics().height() + 6));
+}
+
 int HelpContextOf(const QWidget* w) {
     if (!w) return 0;
     const QVariant v = w->property("HelpContext");
@@ -187,6 +193,14 @@ void TIdfImportFormV4::BuildForm() {
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(0, 0, kFormWidth, kFormHeight);
     PageControl1->raise();
+    // Eight tabs in the dialog's width: compact tabs, no scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setStyleSheet(
+        "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #a8a8a8; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e2e2e2; }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }");
 
     auto addPage = [this](QWidget*& page, const char* name, const char* caption, int help) {
         page = new QWidget;
@@ -382,7 +396,7 @@ void TIdfImportFormV4::BuildSettingsTab() {
     Label4 = new QLabel("Default &Height:", HeightGroupBox);
     SetHelpContext(Label4, 1380);
     DefaultHeightEdit = MakeEdit(HeightGroupBox);
-    DefaultHeightEdit->setMaximumWidth(80);
+    DefaultHeightEdit->setFixedWidth(80);
     SetHelpContext(DefaultHeightEdit, 1410);
     Label4->setBuddy(DefaultHeightEdit);
     Label6 = new QLabel("&Units:", HeightGroupBox);
@@ -395,11 +409,12 @@ void TIdfImportFormV4::BuildSettingsTab() {
     {
         auto* v = new QGridLayout(HeightGroupBox);
         v->setContentsMargins(8, 4, 8, 4);
-        v->addWidget(HeightGrid, 0, 0, 1, 4);
+        v->addWidget(HeightGrid, 0, 0, 1, 3);
         v->addWidget(Label4, 1, 0);
         v->addWidget(DefaultHeightEdit, 1, 1);
-        v->addWidget(Label6, 1, 2, Qt::AlignRight);
-        v->addWidget(HeightUnitsCombo, 1, 3);
+        v->addWidget(Label6, 2, 0);
+        v->addWidget(HeightUnitsCombo, 2, 1);
+        v->setColumnStretch(2, 1);
         v->setRowStretch(0, 1);
     }
 
@@ -596,8 +611,8 @@ void TIdfImportFormV4::BuildOptionsTab() {
         auto* g = new QGridLayout(MiscGroupBox);
         g->setContentsMargins(8, 4, 8, 4);
         g->setVerticalSpacing(2);
-        g->addWidget(IgnoreRegionalDecPoint, 0, 0);
-        g->addWidget(ShowPartUsageButton, 0, 1, Qt::AlignRight);
+        g->addWidget(IgnoreRegionalDecPoint, 0, 0, 1, 2);
+        g->addWidget(ShowPartUsageButton, 1, 1, Qt::AlignRight);
         g->setColumnStretch(0, 1);
     }
 
@@ -643,8 +658,10 @@ void TIdfImportFormV4::BuildFilterTab() {
     SelectedPackageNamesCheckListBox = MakeCheckList(page);
     SetHelpContext(SelectedDesignatorsCheckListBox, 1870);
     SetHelpContext(SelectedPackageNamesCheckListBox, 1900);
-    for (QListWidget* l : {SelectedDesignatorsCheckListBox, SelectedPackageNamesCheckListBox})
+    for (QListWidget* l : {SelectedDesignatorsCheckListBox, SelectedPackageNamesCheckListBox}) {
         l->setGeometry(8, 56, kFormWidth - 24, 265);
+        SizeCheckListColumns(l);
+    }
     SelectedPackageNamesCheckListBox->hide();
 }
 
@@ -776,9 +793,13 @@ void TIdfImportFormV4::BindEvents() {
             [this] { RunHandler([this] { DefaultHeightEditChange(DefaultHeightEdit); }); });
     connect(ColourGrid, &QTableWidget::cellDoubleClicked, this,
             [this] { RunHandler([this] { ColourGridDblClick(ColourGrid); }); });
-    connect(HeightGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (row >= 0 && col >= 0 && !HeightGridSelectCell(col, row)) HeightGrid->setCurrentCell(row, 1);
-    });
+    connect(HeightGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int previousRow, int) {
+                // The cell left is drawn again (an emptied height shows the default).
+                if (previousRow >= 0) HeightGridDrawCell(1, previousRow);
+                if (row >= 0 && col >= 0 && !HeightGridSelectCell(col, row))
+                    HeightGrid->setCurrentCell(row, 1);
+            });
     connect(SetFeatureNameDefaults, &QPushButton::clicked, this,
             [this] { RunButton(mrNone, [this] { SetFeatureNameDefaultsClick(SetFeatureNameDefaults); }); });
 
@@ -898,7 +919,7 @@ bool TIdfImportFormV4::eventFilter(QObject* watched, QEvent* event) {
         auto* focused = qobject_cast<QWidget*>(watched);
         // Key down: the form first (F1), then the control.
         if (key->key() == Qt::Key_F1) {
-            RunHandler([this, key] { FormKeyDown(key->key()); });
+            RunHandler([this, key, focused] { FormKeyDown(key->key(), focused); });
             return true;
         }
         if (watched == DefaultHeightEdit && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||

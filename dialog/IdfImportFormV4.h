@@ -194,7 +194,7 @@ class TIdfImportFormV4 : public QDialog {
     void HelpButtonClick(QObject* Sender);
     void ShowChmHelpTopic(const std::string& HelpFile, const std::string& Topic);
     void ShowHlpHelpTopic(const std::string& HelpFile, const std::string& Topic);
-    void FormKeyDown(int Key);
+    void FormKeyDown(int Key, QWidget* Focused = nullptr);
     void FormClose(QObject* Sender);
 
     // ---- preparation: file names, assembly folder, heights grid ----
@@ -287,8 +287,8 @@ class TIdfImportFormV4 : public QDialog {
     bool PartSelectionCheckExt(const std::string& PartName);
     void LoadXrefData();
     void SetUpPartPlacementList();
-    void ConstructPartNameData(const std::string& PackageName, std::string& Folder, std::string& PartNameNoExt,
-                               std::string& Ext, std::string& Config);
+    void ConstructPartNameData(const std::string& PackageName, std::string& Folder,
+                               std::string& PartNameNoExt, std::string& Ext, std::string& Config);
     void AddActualPartsToPlacementList();
     // Part file search: part extension, then assembly extension; a name with
     // a folder is found only when its file exists (UseFpXref is kept for the
@@ -544,6 +544,9 @@ class TIdfImportFormV4 : public QDialog {
     bool FFormDestroyed = false;
     QWidget* FLastFocusedEdit = nullptr;
 };
+
+// Sets the item grid of a check list so that four columns fill its width.
+void SizeCheckListColumns(QListWidget* list);
 
 // Help context of a control (0 when none).
 int HelpContextOf(const QWidget* w);

@@ -51,6 +51,7 @@ void TIdfImportFormV4::ImportFormShow(QObject* Sender) {
 }
 
 void TIdfImportFormV4::RunShow(QObject* Sender) {
+    FShowSequenceDone = true; // runs once, however it was started
     RunPreFileBrowseSetup();
     if (!BrowseForIdfFiles(Sender)) {
         // The first board choice was cancelled: nothing is read and the dialog

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "dialog/IdfImportFormV4.h"
@@ -83,6 +84,7 @@ void TIdfImportFormV4::PageControl1Change(QObject* /*Sender*/) {
         const int listHeight = PageControl1->height() - 100;
         shown->setGeometry(8, 56, FilterTab->width() > 16 ? FilterTab->width() - 16 : shown->width(),
                            std::max(40, std::min(listHeight, PageControl1->height() - tabBar - 60)));
+        SizeCheckListColumns(shown);
         if (byDesignator)
             SelectedDesignatorsCheckListBoxClick(shown);
         else
@@ -291,9 +293,14 @@ void TIdfImportFormV4::ShowHlpHelpTopic(const std::string& HelpFile, const std::
     ShowChmHelpTopic(HelpFile, Topic);
 }
 
-void TIdfImportFormV4::FormKeyDown(int Key) {
+void TIdfImportFormV4::FormKeyDown(int Key, QWidget* Focused) {
     if (Key != Qt::Key_F1) return;
-    HelpViewer().ShowHelp(FHelpFileName, HelpContextOf(QApplication::focusWidget()));
+    if (!Focused) Focused = QApplication::focusWidget();
+    // The nearest control (or its parent) that has a help context.
+    int context = 0;
+    for (QWidget* w = Focused; w && !context; w = w->parentWidget())
+        context = HelpContextOf(w);
+    HelpViewer().ShowHelp(FHelpFileName, context);
 }
 
 void TIdfImportFormV4::FormClose(QObject* /*Sender*/) {

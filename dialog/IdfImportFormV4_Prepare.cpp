@@ -137,6 +137,7 @@ void TIdfImportFormV4::InitSelectionLists() {
     for (QListWidget* list : {SelectedDesignatorsCheckListBox, SelectedPackageNamesCheckListBox}) {
         const int width = FilterTab->width() > 16 ? FilterTab->width() - 16 : list->width();
         list->setGeometry(8, 56, width, 350);
+        SizeCheckListColumns(list);
     }
     FillDesignatorCheckList();
     FillPackageNameCheckList();
