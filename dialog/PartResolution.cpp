@@ -130,6 +130,7 @@ TPartNameData ConstructPartNameData(const std::string& PackageName, const TStrin
 
 bool FileExistsRecursive(const std::string& FileNameNoPath, const std::string& BaseDir, bool Recurse,
                          std::string& Dir, std::string& FoundFile, TStringList* VerifyLog) {
+    if (BaseDir.empty()) return false; // never a walk from the file-system root by accident
     TVisited visited;
     return FileExistsWalk(FileNameNoPath, BaseDir, Recurse, Dir, FoundFile, VerifyLog, visited);
 }

@@ -229,6 +229,13 @@ TEST(FileExistsRecursive, SortedDepthFirstWalkSurvivesSymlinkLoops) {
     EXPECT_EQ(none, "unchanged");
 }
 
+TEST(FileExistsRecursive, EmptyBaseFolderIsNoSearch) {
+    std::string found, file;
+    TStringList log;
+    EXPECT_FALSE(FileExistsRecursive("passwd", "", true, found, file, &log));
+    EXPECT_EQ(log.Count(), 0);
+}
+
 TEST(FileExistsRecursive, UnreadableFolderGivesOneLogLine) {
     std::string found, file;
     TStringList log;
