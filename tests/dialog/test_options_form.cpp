@@ -435,3 +435,20 @@ TEST_F(OptionsTest, ErrorLineDoubleClickOpensTheFileTab) {
     EXPECT_EQ(doubleClick("BOARD_OUTLINE> Line:3"), 6);
     EXPECT_EQ(doubleClick("no position here"), 5);
 }
+
+TEST_F(OptionsTest, DecimalPointAndAssemblyPathBoxes) {
+    ShowBoard(FullBoard());
+    auto& f = *Form;
+    f.IgnoreRegionalDecPoint->setChecked(true);
+    EXPECT_TRUE(f.FImportIDF->IgnoreRegionalDecPoint());
+    f.IgnoreRegionalDecPoint->setChecked(false);
+    EXPECT_FALSE(f.FImportIDF->IgnoreRegionalDecPoint());
+
+    ASSERT_TRUE(f.AssemblyDirCb->isChecked());
+    EXPECT_FALSE(f.AssemblyPathEdit->isEnabled());
+    f.AssemblyDirCb->setChecked(false);
+    EXPECT_TRUE(f.AssemblyPathEdit->isEnabled());
+    f.AssemblyDirCb->setChecked(true);
+    EXPECT_FALSE(f.AssemblyPathEdit->isEnabled());
+    EXPECT_EQ(f.AssemblyPathEdit->text().toStdString(), Dir.Path());
+}
