@@ -3,6 +3,7 @@
 // its top or bottom face.
 #include "cad/VornixIdfImportForm.h"
 
+#include "CommonObjects/IDFfile.h"
 #include "cad/VornixFaceUtils.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/SysUtils.h"
@@ -28,11 +29,13 @@ void TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TB
     DrawOutlineListInSketch(*this, Sketch, List, true, false);
     if (Sketch->IsClosed()) {
         UpDateCaption("Cutting: " + List.ListName);
+        int ErrorsBefore = FImportIDF->ErrorLog().Count();
         std::shared_ptr<IVXFeature> Feature = AddCutExtrusion(*this, Part->Features(), Sketch, List.ListName);
         // A cut that Vornix marks failed removed nothing: it is no added hole.
         if (Feature && !Feature->Failed())
             LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
-        else
+        else if (FImportIDF->ErrorLog().Count() == ErrorsBefore)
+            // A cut that raised has its line already.
             LogError("Cut Extrude failed for " + List.ListName);
     } else {
         LogError("Cut Extrude failed for " + List.ListName + " | Sketch is Open");

@@ -1,0 +1,147 @@
+// Failures during a build, injected into the Vornix stand-in: a step that
+// fails writes one error-log line and the run goes on with the next item; an
+// unexpected error shows its error box and leaves the dialog open on its
+// Status tab.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <filesystem>
+
+#include "CommonObjects/IDFfile.h"
+#include "tests/cad/CadTestSupport.h"
+#include "tests/support/FaultInjectingVornix.h"
+#include "vornix/VornixConnection.h"
+#include "vornix/VornixInspect.h"
+
+namespace {
+
+class BuildFailures : public CadImportTest {
+  protected:
+    void OpenWithFaults(const std::string& Board = "simple") {
+        CreateDialog(Supports<IVXRoot>(WrapVornix(CreateVornixStandIn(), Faults)->Root()));
+        OpenBoard(Board);
+    }
+    std::shared_ptr<TFaultInjector> Faults = std::make_shared<TFaultInjector>();
+    const std::string ErrorsAdvice = "There were errors during the Import process";
+};
+
+TEST_F(BuildFailures, AFailingCutIsOneLineAndTheRunGoesOn) {
+    OpenWithFaults();
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    Dialog->PlatedPinCB->setChecked(true);
+    Faults->FailOn("IVXFeatures.AddCut", TFaultMode::Throw, 1);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice, mtWarning);
+    Press();
+    // One line for the failed cut.
+    EXPECT_EQ(CountLines(Dialog->FImportIDF->ErrorLog(), ""), 1) << ErrorLog();
+    EXPECT_EQ(
+        ErrorLog().rfind("Exception : Exception during Cut for : NonPlatedMountingHoles | Injected fault", 0),
+        0u)
+        << ErrorLog();
+    // The next hole class is cut, the assembly is complete.
+    EXPECT_NE(VerifyLog().find("Added 2 holes to PlatedPinHoles"), std::string::npos);
+    EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 7u);
+}
+
+TEST_F(BuildFailures, ACutThatVornixMarksFailedIsNoAddedHole) {
+    OpenWithFaults();
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    Faults->FailOn("IVXFeatures.AddCut", TFaultMode::ReportFailed);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(ErrorLog(), "Cut Extrude failed for NonPlatedMountingHoles\n");
+    EXPECT_EQ(VerifyLog().find("holes to NonPlatedMountingHoles"), std::string::npos);
+}
+
+TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
+    OpenWithFaults();
+    // The first occurrence is the board, the second U1.
+    Faults->FailOn("IVXOccurrences.Add", TFaultMode::Throw, 2);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(ErrorLog(), "Failed to place part : U1 | BOX10\n");
+    EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u);
+}
+
+TEST_F(BuildFailures, AFailedSaveIsLoggedAndItsPartsAreNotPlaced) {
+    OpenWithFaults();
+    // The first save is that of the first auto part, BOX10.
+    Faults->FailOn("IVXSession.SaveAs", TFaultMode::Throw, 1);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    std::string File = Dialog->FCreatedPartsPath + "BOX10.VX_PRT";
+    EXPECT_EQ(CountLines(Dialog->FImportIDF->ErrorLog(), ""), 1) << ErrorLog();
+    EXPECT_EQ(ErrorLog().rfind("Exception : saving " + File + " | Injected fault", 0), 0u) << ErrorLog();
+    EXPECT_FALSE(std::filesystem::exists(File));
+    // U1 and U2 are missing; a missing part file leaves no line of its own.
+    EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 5u);
+}
+
+TEST_F(BuildFailures, FailuresToCreateAPartOrTheAssemblyAreLogged) {
+    OpenWithFaults();
+    Faults->FailOn("IVXRoot.NewPart", TFaultMode::Throw, 1);
+    Faults->FailOn("IVXRoot.NewAssembly", TFaultMode::Throw, 1);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    std::string Errors = ErrorLog();
+    EXPECT_NE(Errors.find("Exception : creating new part (invisible) : BOX10 | Injected fault"),
+              std::string::npos)
+        << Errors;
+    EXPECT_NE(Errors.find("Exception : creating assembly : simple | Injected fault"), std::string::npos)
+        << Errors;
+    EXPECT_FALSE(std::filesystem::exists(Dialog->FAssemblyFilename));
+    // The board part was still built.
+    EXPECT_TRUE(std::filesystem::exists(Dialog->FBoardPartFilename));
+}
+
+TEST_F(BuildFailures, AnUnexpectedErrorShowsItsBoxAndKeepsTheDialogOpenOnTheStatusTab) {
+    OpenWithFaults();
+    // The board part's colour is not guarded: the run breaks off there.
+    Faults->FailOn("IVXPartModel.Colour", TFaultMode::Throw, 0, "Vornix went away");
+    Prompts->ExpectMessage(mrOk, "Vornix went away", mtError);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(Dialog->ModalResult(), mrNone);
+    EXPECT_EQ(Dialog->PageControl1->currentIndex(), 5);
+    EXPECT_TRUE(Dialog->PageControl1->isVisible() || !Dialog->isVisible());
+    EXPECT_NE(ErrorLog().find("Vornix went away"), std::string::npos);
+    EXPECT_FALSE(IsBusyCursor());
+
+    // Another run works once Vornix answers again.
+    Faults->Clear();
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_TRUE(std::filesystem::exists(Dialog->FAssemblyFilename));
+}
+
+TEST_F(BuildFailures, AStopDuringPlacementEndsTheRunWithoutSavingTheAssembly) {
+    OpenWithFaults();
+    // Stop is pressed while the second component is placed.
+    Pump->SetOnPump([this] {
+        if (Faults->Calls("IVXOccurrences.Add") >= 3) Dialog->StopButtonClick(Dialog->StopButton);
+    });
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_NE(ErrorLog().find("Received Stop Request : "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Dialog->FAssemblyFilename));
+    EXPECT_EQ(SummaryLog().find("Time for placing parts : "), std::string::npos);
+    EXPECT_EQ(Dialog->ModalResult(), mrNone);
+}
+
+TEST_F(BuildFailures, AStopBetweenHolesAndFeaturesLeavesTheBoardUnsaved) {
+    OpenWithFaults();
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    Pump->SetOnPump([this] {
+        if (Faults->Calls("IVXFeatures.AddCut") >= 1) Dialog->StopButtonClick(Dialog->StopButton);
+    });
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_FALSE(std::filesystem::exists(Dialog->FBoardPartFilename));
+    EXPECT_NE(SummaryLog().find("Time for creating outline part : "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Dialog->FAssemblyFilename));
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// Start-up of both programs: the connection to Vornix, its failures, the
+// About details, and the dialog's modal run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cad/LaunchIdfImport.h"
+#include "tests/support/TestServices.h"
+#include "vornix/VornixConnection.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        unsetenv(kVornixNotRegisteredEnv);
+        unsetenv(kVornixNotReadyEnv);
+        RevokeActiveVornix();
+    }
+    TempHive Hive;
+    ScopedPrompts Prompts;
+    ScopedClipboard Clip;
+    NoSleep NoWait;
+};
+
+TEST_F(StartUp, VornixNotRegisteredShowsTheConnectionTextWithTheOfferToCopy) {
+    setenv(kVornixNotRegisteredEnv, "1", 1);
+    Prompts->ExpectMessage(mrYes, "Copy to Clipboard?");
+    LaunchIdfImport(false);
+    ASSERT_EQ(Prompts->History().size(), 1u);
+    const std::string& Text = Prompts->History()[0].Text;
+    EXPECT_EQ(Text.rfind(kVornixConnectionText, 0), 0u) << Text;
+    EXPECT_NE(Text.find("Class not registered"), std::string::npos) << Text;
+    EXPECT_EQ(std::string(kVornixConnectionText).substr(0, 62),
+              "Vornix should be running before invoking the IDF Boardsmith.\n\r");
+    // Yes copies the text; no dialog was shown (no board file was asked for).
+    EXPECT_NE(Clip->GetText().find("Exception connecting to Vornix :"), std::string::npos);
+}
+
+TEST_F(StartUp, VornixNotReadyAsksToLaunchItFirst) {
+    setenv(kVornixNotReadyEnv, "1", 1);
+    Prompts->ExpectMessage(mrOk, "Launch Vornix before invoking Import IDF", mtWarning);
+    LaunchIdfImport(true);
+    EXPECT_EQ(Prompts->History().size(), 1u);
+}
+
+TEST_F(StartUp, AboutShowsTheDetailsAndCopiesThemWithoutTheQuestion) {
+    Prompts->ExpectMessage(mrYes, "Vornix IDF Boardsmith", mtConfirmation);
+    LaunchIdfImport(true);
+    ASSERT_EQ(Prompts->History().size(), 1u);
+    const std::string& Text = Prompts->History()[0].Text;
+    EXPECT_NE(Text.find("Ver : "), std::string::npos);
+    EXPECT_NE(Text.find("Date : "), std::string::npos);
+    EXPECT_NE(Text.find("Vornix Version 2017"), std::string::npos);
+    EXPECT_NE(Text.find("Do you want to copy this to the Windows Clipboard?"), std::string::npos);
+    std::string Copied = Clip->GetText();
+    EXPECT_EQ(Copied.rfind("Vornix IDF Boardsmith\r\nVer : ", 0), 0u) << Copied;
+    EXPECT_NE(Copied.find("Vornix Version 2017\r\n"), std::string::npos);
+    EXPECT_EQ(Copied.find("Do you want"), std::string::npos);
+}
+
+TEST_F(StartUp, AboutAnsweredNoLeavesTheClipboardAlone) {
+    Clip->SetText("kept");
+    Prompts->ExpectMessage(mrNo, "Vornix IDF Boardsmith", mtConfirmation);
+    LaunchIdfImport(true);
+    EXPECT_EQ(Clip->GetText(), "kept");
+}
+
+TEST_F(StartUp, CancellingTheFirstBoardChoiceEndsTheProgram) {
+    Prompts->ExpectOpenFile(std::nullopt);
+    LaunchIdfImport(false);
+    ASSERT_EQ(Prompts->History().size(), 1u);
+    EXPECT_EQ(Prompts->History()[0].Options.Title, "Select IDF Board file");
+    // Vornix stays running after the program ends.
+    EXPECT_TRUE(GetActiveVornix());
+}
+
+TEST_F(StartUp, ConnectingWithoutAHookWrapperFails) {
+    std::shared_ptr<IVXRoot> Root;
+    EXPECT_FALSE(ConnectToVornix(nullptr, Root, false));
+    EXPECT_FALSE(Root);
+}
+
+} // namespace
