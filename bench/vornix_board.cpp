@@ -67,9 +67,11 @@ struct BoardResult {
     int Faces = 0;
 };
 
-BoardResult Board(const std::shared_ptr<IVXRoot>& root, int n, bool profile, const std::string& folder) {
+BoardResult Board(const std::shared_ptr<IVXRoot>& root, int n, bool profile, bool edgeHole,
+                  const std::string& folder) {
     vornix::EnableProfileCuts(profile);
-    std::printf("Board 10 x 8 cm, %d holes, %s cut\n", n, profile ? "profile" : "3-D Boolean");
+    std::printf("Board 10 x 8 cm, %d holes%s, %s cut\n", n, edgeHole ? " and one across the edge" : "",
+                profile ? "profile" : "3-D Boolean");
     const double thickness = 0.16;
     Step outline("outline sketch and extrusion");
     auto part = root->NewPart("Board" + std::to_string(n), 0);
@@ -103,6 +105,7 @@ BoardResult Board(const std::shared_ptr<IVXRoot>& root, int n, bool profile, con
     for (int i = 0; i < cols && drawn < n; ++i)
         for (int j = 0; j < rows && drawn < n; ++j, ++drawn)
             holes->Figures()->AddCircle(0.5 + dx * (i + 0.5), 0.5 + dy * (j + 0.5), Variant(r));
+    if (edgeHole) holes->Figures()->AddCircle(10, 4, Variant(0.2));
     holes->EndEdit();
     draw.Done();
 
@@ -129,7 +132,7 @@ BoardResult Board(const std::shared_ptr<IVXRoot>& root, int n, bool profile, con
     BoardResult result{PartVolume(part), PartFaceCount(part)};
     measure.Done();
     const double area = 10 * 8 - 0.25 + kPi * 0.25 / 4;
-    const double expected = (area - n * kPi * r * r) * thickness;
+    const double expected = (area - n * kPi * r * r - (edgeHole ? kPi * 0.04 / 2 : 0.0)) * thickness;
     std::printf("  closed %s, analysis findings %d, failed %s, volume %.9g (expected %.9g, rel. error %.2g), "
                 "faces %d\n",
                 isClosed ? "yes" : "no", problems, feature->Failed() ? "yes" : "no", result.Volume, expected,
@@ -213,9 +216,10 @@ int main(int argc, char** argv) {
     try {
         auto root = Supports<IVXRoot>(CreateVornixStandIn()->Root());
         for (int n : sizes) {
-            const BoardResult profile = Board(root, n, true, folder);
+            const BoardResult profile = Board(root, n, true, false, folder);
+            Board(root, n, true, true, "");
             if (boolean) {
-                const BoardResult plain = Board(root, n, false, "");
+                const BoardResult plain = Board(root, n, false, false, "");
                 std::printf("  profile vs Boolean: volume difference %.3g, faces %d vs %d\n",
                             std::fabs(profile.Volume - plain.Volume), profile.Faces, plain.Faces);
             }

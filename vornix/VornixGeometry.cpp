@@ -2,6 +2,16 @@
 // its 2-D profile.
 #include "vornix/VornixModel.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -247,21 +257,16 @@ class BoxGrid {
 
 } // namespace
 
-bool CutPrismIn2D(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& cutSegs,
-                  const std::vector<vx2d::Loop>& cutLoops, const std::vector<vx2d::Region>& cutRegions,
-                  int sign, bool& changed) {
-    changed = false;
+namespace {
+
+// The quick case: every cut loop lies clear inside the material or clear
+// outside it, touching nothing, and becomes a hole of its region. False when
+// that does not hold.
+bool AddCutLoopsAsHoles(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& cutSegs,
+                        const std::vector<vx2d::Loop>& cutLoops, const std::vector<vx2d::Region>& cutRegions,
+                        bool& changed) {
     const double tol = vx2d::kChainTolerance;
     const double parallel = prism.F.N.Dot(cut.N);
-    if (std::fabs(std::fabs(parallel) - 1.0) > 1e-12) return false;
-    // Extent of the prism along the cut direction, measured from the sketch plane.
-    const gp_XYZ dir = cut.N.XYZ() * sign;
-    const double base = (prism.F.O.XYZ() - cut.O.XYZ()).Dot(dir);
-    const double along = prism.F.N.XYZ().Dot(dir);
-    const double e0 = base + prism.H0 * along, e1 = base + prism.H1 * along;
-    const double lo = std::min(e0, e1), hi = std::max(e0, e1);
-    if (hi <= tol) return true;  // wholly behind the sketch: untouched
-    if (lo < -tol) return false; // the sketch plane passes through the prism
     for (const vx2d::Region& r : cutRegions)
         if (!r.Holes.empty()) return false;
 
@@ -371,6 +376,141 @@ bool CutPrismIn2D(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& 
     prism.Segs = std::move(combined);
     changed = true;
     return true;
+}
+
+// Converts planar faces lying in the prism's plane back into 2-D loops and
+// regions. False when an edge is neither a line nor a circle.
+bool FacesToProfile(const std::vector<TopoDS_Face>& faces, const Frame& f, std::vector<vx2d::Seg>& segs,
+                    std::vector<vx2d::Loop>& loops, std::vector<vx2d::Region>& regions) {
+    auto local = [&f](const gp_Pnt& p) { return f.ToLocal(p); };
+    auto wireLoop = [&](const TopoDS_Wire& wire, vx2d::Loop& loop) {
+        for (BRepTools_WireExplorer it(wire); it.More(); it.Next()) {
+            const TopoDS_Edge& edge = it.Current();
+            if (BRep_Tool::Degenerated(edge)) continue;
+            BRepAdaptor_Curve curve(edge);
+            const gp_Pnt walkStart = BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True));
+            const gp_Pnt walkEnd = BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True));
+            vx2d::Seg seg;
+            bool reversed = false;
+            if (curve.GetType() == GeomAbs_Line) {
+                seg.Kind = vx2d::SegKind::Line;
+                seg.A = local(walkStart);
+                seg.B = local(walkEnd);
+            } else if (curve.GetType() == GeomAbs_Circle) {
+                const gp_Circ circ = curve.Circle();
+                seg.C = local(circ.Location());
+                seg.R = circ.Radius();
+                if (BRep_Tool::IsClosed(edge) || walkStart.Distance(walkEnd) <= Precision::Confusion()) {
+                    seg.Kind = vx2d::SegKind::Circle;
+                    seg.A = seg.B = vx2d::Pt{seg.C.x + seg.R, seg.C.y};
+                    // A whole circle walked clockwise in the frame.
+                    const bool axisUp = circ.Axis().Direction().Dot(f.N) > 0;
+                    reversed = axisUp == (edge.Orientation() == TopAbs_REVERSED);
+                } else {
+                    seg.Kind = vx2d::SegKind::Arc;
+                    // Walking with the parameter turns counter-clockwise when the axis is the normal.
+                    const bool axisUp = circ.Axis().Direction().Dot(f.N) > 0;
+                    const bool withParameter = edge.Orientation() != TopAbs_REVERSED;
+                    const bool counterClockwise = axisUp == withParameter;
+                    seg.A = local(counterClockwise ? walkStart : walkEnd);
+                    seg.B = local(counterClockwise ? walkEnd : walkStart);
+                    reversed = !counterClockwise;
+                }
+            } else {
+                return false;
+            }
+            loop.Segs.push_back(static_cast<int>(segs.size()));
+            loop.Reversed.push_back(reversed);
+            segs.push_back(seg);
+        }
+        loop.Closed = true;
+        return !loop.Segs.empty();
+    };
+    for (const TopoDS_Face& face : faces) {
+        const TopoDS_Wire outer = BRepTools::OuterWire(face);
+        if (outer.IsNull()) return false;
+        vx2d::Region region;
+        vx2d::Loop outerLoop;
+        if (!wireLoop(outer, outerLoop)) return false;
+        region.Outer = static_cast<int>(loops.size());
+        loops.push_back(std::move(outerLoop));
+        for (TopoDS_Iterator it(face); it.More(); it.Next()) {
+            if (it.Value().ShapeType() != TopAbs_WIRE || it.Value().IsSame(outer)) continue;
+            vx2d::Loop hole;
+            if (!wireLoop(TopoDS::Wire(it.Value()), hole)) return false;
+            region.Holes.push_back(static_cast<int>(loops.size()));
+            loops.push_back(std::move(hole));
+        }
+        regions.push_back(std::move(region));
+    }
+    return true;
+}
+
+// The general case: the profile's faces minus the cut's faces as a planar
+// Boolean operation, read back into a profile. False when it cannot be done.
+bool CutProfileByFaces(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& cutSegs,
+                       const std::vector<vx2d::Loop>& cutLoops, const std::vector<vx2d::Region>& cutRegions,
+                       bool& changed) {
+    const std::vector<TopoDS_Face> profile =
+        MakeFaces(prism.F, prism.Segs, prism.Loops, prism.Regions, prism.H0);
+    // The cut's faces in the same plane.
+    const double h = (prism.F.ToWorld(0, 0, prism.H0).XYZ() - cut.O.XYZ()).Dot(cut.N.XYZ());
+    const std::vector<TopoDS_Face> tools = MakeFaces(cut, cutSegs, cutLoops, cutRegions, h);
+    if (profile.empty() || tools.empty()) return false;
+    TopTools_ListOfShape arguments, toolList;
+    for (const auto& f : profile)
+        arguments.Append(f);
+    for (const auto& f : tools)
+        toolList.Append(f);
+    BRepAlgoAPI_Cut op;
+    op.SetArguments(arguments);
+    op.SetTools(toolList);
+    op.Build();
+    if (!op.IsDone() || op.HasErrors()) return false;
+    std::vector<TopoDS_Face> result;
+    for (TopExp_Explorer e(op.Shape(), TopAbs_FACE); e.More(); e.Next()) {
+        TopoDS_Face face = TopoDS::Face(e.Current());
+        // Keep every face looking along the prism's normal.
+        BRepAdaptor_Surface surface(face, Standard_False);
+        if (surface.GetType() != GeomAbs_Plane) return false;
+        gp_Dir n = surface.Plane().Axis().Direction();
+        if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
+        if (n.Dot(prism.F.N) < 0) face.Reverse();
+        result.push_back(face);
+    }
+    Prism next;
+    next.F = prism.F;
+    next.H0 = prism.H0;
+    next.H1 = prism.H1;
+    if (!FacesToProfile(result, prism.F, next.Segs, next.Loops, next.Regions)) return false;
+    prism = std::move(next);
+    changed = true;
+    return true;
+}
+
+} // namespace
+
+bool CutPrismIn2D(Prism& prism, const Frame& cut, const std::vector<vx2d::Seg>& cutSegs,
+                  const std::vector<vx2d::Loop>& cutLoops, const std::vector<vx2d::Region>& cutRegions,
+                  int sign, bool& changed) {
+    changed = false;
+    const double tol = vx2d::kChainTolerance;
+    const double parallel = prism.F.N.Dot(cut.N);
+    if (std::fabs(std::fabs(parallel) - 1.0) > 1e-12) return false;
+    // Extent of the prism along the cut direction, measured from the sketch plane.
+    const gp_XYZ dir = cut.N.XYZ() * sign;
+    const double base = (prism.F.O.XYZ() - cut.O.XYZ()).Dot(dir);
+    const double along = prism.F.N.XYZ().Dot(dir);
+    const double e0 = base + prism.H0 * along, e1 = base + prism.H1 * along;
+    const double lo = std::min(e0, e1), hi = std::max(e0, e1);
+    if (hi <= tol) return true;  // wholly behind the sketch: untouched
+    if (lo < -tol) return false; // the sketch plane passes through the prism
+    if (AddCutLoopsAsHoles(prism, cut, cutSegs, cutLoops, cutRegions, changed)) return true;
+    try {
+        return CutProfileByFaces(prism, cut, cutSegs, cutLoops, cutRegions, changed);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 } // namespace vornix

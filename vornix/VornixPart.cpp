@@ -17,6 +17,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopTools_ListOfShape.hxx>
 
 #include <cmath>
 
@@ -197,6 +198,18 @@ SketchRegions RegionsOf(const TVxSketch& sketch) {
     return out;
 }
 
+// Whether closed loops cross, touch or overlap one another (a profile that
+// cannot be extruded as it stands).
+bool LoopsCross(const std::vector<vx2d::Seg>& segs, const std::vector<vx2d::Loop>& loops) {
+    std::vector<vx2d::Seg> used;
+    for (const vx2d::Loop& loop : loops)
+        for (int i : loop.Segs)
+            used.push_back(segs[i]);
+    int crossings = 0, overlaps = 0;
+    vx2d::CountCrossings(used, vx2d::kChainTolerance, crossings, overlaps, true);
+    return crossings > 0 || overlaps > 0;
+}
+
 TopoDS_Shape MakeCompound(const std::vector<TopoDS_Shape>& shapes) {
     BRep_Builder builder;
     TopoDS_Compound compound;
@@ -225,6 +238,8 @@ class TVxFeatures : public IVXFeatures {
         if (!std::isfinite(depth) || depth <= 0) Fail("Invalid depth for a boss: " + Depth.AsString());
         const SketchRegions regions = RegionsOf(*sketch);
         if (regions.Regions.empty()) return Record(part, Name, true, "The sketch has no closed region");
+        if (LoopsCross(sketch->FFigures.Segs(), regions.Loops))
+            return Record(part, Name, true, "The sketch's profiles cross one another");
         Prism prism;
         prism.F = sketch->F;
         prism.Segs = sketch->FFigures.Segs();
@@ -306,16 +321,25 @@ class TVxFeatures : public IVXFeatures {
                     if (CutPrismIn2D(trial, sketch->F, sketch->FFigures.Segs(), regions.Loops,
                                      regions.Regions, sign, changed)) {
                         if (changed) {
+                            CountProfileCut();
+                            if (trial.Regions.empty()) continue; // cut away entirely
                             body->SetShape(MakePrismShape(trial));
                             body->FPrism = std::move(trial);
-                            CountProfileCut();
                         }
                         kept.push_back(body);
                         continue;
                     }
                 }
                 makeTool();
-                BRepAlgoAPI_Cut cut(body->Shape(), tool);
+                // Each region's prism is a tool of its own: tools may overlap one another.
+                TopTools_ListOfShape arguments, tools;
+                arguments.Append(body->Shape());
+                for (TopExp_Explorer e(tool, TopAbs_SOLID); e.More(); e.Next())
+                    tools.Append(e.Current());
+                BRepAlgoAPI_Cut cut;
+                cut.SetArguments(arguments);
+                cut.SetTools(tools);
+                cut.Build();
                 if (!cut.IsDone() || cut.HasErrors())
                     return Record(part, Name, true, "The Boolean cut failed");
                 const TopoDS_Shape result = cut.Shape();

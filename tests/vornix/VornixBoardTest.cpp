@@ -94,8 +94,8 @@ TEST_P(BoardTest, VolumeBoxAndFaces) {
 INSTANTIATE_TEST_SUITE_P(ProfileAndBoolean, BoardTest, ::testing::Values(true, false));
 
 TEST(BoardCut, ProfileRouteGivesTheSameSolidAsTheBooleanCut) {
-    // Holes near the edges and inside the cut-out's neighbourhood, one
-    // crossing the outline (that one forces the 3-D route for its call).
+    // Holes near the edges and inside the cut-out's neighbourhood, then one
+    // crossing the outline.
     auto build = [](bool profile) {
         const int before = vornix::ProfileCutCount();
         vornix::EnableProfileCuts(profile);
@@ -111,8 +111,9 @@ TEST(BoardCut, ProfileRouteGivesTheSameSolidAsTheBooleanCut) {
         edge->Figures()->AddCircle(10, 3, Variant(0.5));
         EXPECT_FALSE(CutThroughAll(part, edge)->Failed());
         vornix::EnableProfileCuts(true);
-        // The holes inside went the profile route; the one across the edge cannot.
-        EXPECT_EQ(vornix::ProfileCutCount() - before, profile ? 2 : 0);
+        // All three calls are worked out on the profile (the hole across the
+        // edge by a planar Boolean operation).
+        EXPECT_EQ(vornix::ProfileCutCount() - before, profile ? 3 : 0);
         return std::make_pair(PartVolume(part), PartFaceCount(part));
     };
     const auto profile = build(true);
@@ -168,6 +169,66 @@ TEST(BoardCut, NestedLoopsMakeFacesWithHolesAndIslands) {
     const TVxBox box = PartBox(part);
     EXPECT_NEAR(box.ZMin, 0, 1e-9);
     EXPECT_NEAR(box.ZMax, 1, 1e-9);
+}
+
+TEST(BoardCut, OverlappingAndNestedCutsOnTheProfile) {
+    // Cuts that touch, overlap or hold one another: the planar route must
+    // give what the 3-D Boolean cut gives.
+    auto build = [](bool profile) {
+        vornix::EnableProfileCuts(profile);
+        auto root = NewRoot();
+        auto part = root->NewPart("Plate", 0);
+        auto sketch = part->Sketches()->Add(0, XyPlane(part), "Plate");
+        sketch->Figures()->AddRectangle(0, 0, 6, 4);
+        sketch->Figures()->AddCircle(5, 3, Variant(0.5)); // an existing hole
+        EXPECT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
+        auto top = FindTopOrBottomFace(part, true);
+        auto cut = part->Sketches()->Add(0, top.Face, "Cut");
+        cut->Figures()->AddCircle(1, 1, Variant(0.5));
+        cut->Figures()->AddCircle(1.6, 1, Variant(0.5)); // overlaps the first
+        cut->Figures()->AddRectangle(4, 2, 6.5, 4.5);    // swallows the hole, crosses the edge
+        cut->Figures()->AddCircle(3, 2, Variant(1.0));   // a ring: circle with a circle inside
+        cut->Figures()->AddCircle(3, 2, Variant(0.4));
+        EXPECT_FALSE(CutThroughAll(part, cut)->Failed());
+        auto all = part->Sketches()->Add(0, top.Face, "All");
+        all->Figures()->AddRectangle(-1, -1, 0.5, 5); // takes a strip off the left edge
+        EXPECT_FALSE(CutThroughAll(part, all)->Failed());
+        vornix::EnableProfileCuts(true);
+        return std::make_pair(PartVolume(part), PartFaceCount(part));
+    };
+    const auto profile = build(true);
+    const auto boolean = build(false);
+    EXPECT_NEAR(profile.first, boolean.first, boolean.first * 1e-9);
+    EXPECT_EQ(profile.second, boolean.second);
+    const double lens = 0.5 * std::acos(0.6) - 0.3 * 0.8; // of the two overlapping circles
+    const double left = 24 - kPi * 0.25 - (2 * kPi * 0.25 - lens) - (4 - kPi * 0.25) - kPi * 0.84 - 2;
+    EXPECT_NEAR(profile.first, left * kThickness, left * kThickness * 1e-9);
+}
+
+TEST(BoardCut, BossOfCrossingProfilesFails) {
+    // A cut-out reaching over the board's edge: the profiles cross.
+    auto root = NewRoot();
+    auto part = root->NewPart("Notch", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Outline");
+    sketch->Figures()->AddRectangle(0, 0, 4, 4);
+    sketch->Figures()->AddRectangle(3, 1, 5, 2);
+    EXPECT_TRUE(sketch->IsClosed());
+    EXPECT_TRUE(Boss(part, sketch, kThickness, true)->Failed());
+    EXPECT_EQ(part->Bodies()->Count(), 0);
+}
+
+TEST(BoardCut, CuttingAwayAWholeBodyRemovesIt) {
+    auto root = NewRoot();
+    auto part = root->NewPart("Gone", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Plate");
+    sketch->Figures()->AddRectangle(0, 0, 2, 2);
+    ASSERT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
+    auto top = FindTopOrBottomFace(part, true);
+    auto cut = part->Sketches()->Add(0, top.Face, "All");
+    cut->Figures()->AddRectangle(-1, -1, 3, 3);
+    EXPECT_FALSE(CutThroughAll(part, cut)->Failed());
+    EXPECT_EQ(part->Bodies()->Count(), 0);
+    EXPECT_FALSE(FindTopOrBottomFace(part, true).Face);
 }
 
 TEST(BoardCut, CutThroughAllReachesEveryBody) {

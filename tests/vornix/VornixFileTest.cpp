@@ -168,6 +168,11 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
     auto sub = outer->RootOccurrence()->Occurrences()->Add(
         Variant(file), Supports<IVXSession>(outer)->GeometryFactory()->CreateTranslation(0, 0, 1));
     check(OccurrenceBox(sub), Expect{0, 0, 0.34, 10, 8, 1.5});
+    Supports<IVXSession>(outer)->SaveAs(Variant(folder.Str()), "Outer");
+    const TVxStepSummary nested = ReadStepSummary(folder.Str() + "Outer.VX_ASM");
+    ASSERT_EQ(nested.Components.size(), 1u);
+    check(nested.Components[0].Box, Expect{0, 0, 0.34, 10, 8, 1.5});
+    EXPECT_NEAR(nested.Volume, summary.Volume, 1e-6);
 }
 
 TEST(VornixFile, AnyStepFileUnderThePartNamesLoads) {
