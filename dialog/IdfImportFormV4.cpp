@@ -913,6 +913,7 @@ void TIdfImportFormV4::CommitFocusedEdit() {
 }
 
 bool TIdfImportFormV4::eventFilter(QObject* watched, QEvent* event) {
+    if (FFormDestroyed) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -977,12 +978,17 @@ bool TIdfImportFormV4::eventFilter(QObject* watched, QEvent* event) {
             return r;
         }
         break;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // Leaving the edit for another control runs its exit handler; the
+        // window losing the focus (another window, a menu) does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) break;
         if (watched == AssemblyPathEdit)
             RunHandler([this] { AssemblyPathEditExit(AssemblyPathEdit); });
         else if (watched == DefaultHeightEdit)
             RunHandler([this] { DefaultHeightEditExit(DefaultHeightEdit); });
         break;
+    }
     default:
         break;
     }
@@ -1036,6 +1042,10 @@ void TIdfImportFormV4::FormCreate(QObject* /*Sender*/) {
 
 void TIdfImportFormV4::FormDestroy(QObject* /*Sender*/) {
     FFormDestroyed = true;
+    // No handler runs any more: the controls are torn down after this and
+    // their signals would otherwise reach a dialog without its model.
+    for (QObject* o : findChildren<QObject*>())
+        o->blockSignals(true);
     FFileLoadList.reset();
     FImportIDF.reset();
     FSelectedPackageList.reset();

@@ -542,7 +542,6 @@ class TIdfImportFormV4 : public QDialog {
     bool FShowSequenceDone = false;
     bool FSettingPage = false;
     bool FFormDestroyed = false;
-    QWidget* FLastFocusedEdit = nullptr;
 };
 
 // Sets the item grid of a check list so that four columns fill its width.

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "dialog/DialogUnits.h"
+#include "dialog/FormLauncher.h"
 #include "platform/SysUtils.h"
 #include "tests/dialog/test_dialog_support.h"
 
@@ -371,6 +372,7 @@ TEST_F(DialogTest, ProgressAndStopDuringALongStep) {
 
     f.ProgressReset();
     EXPECT_EQ(f.windowTitle().toStdString(), f.FStaticCaption);
+    EXPECT_TRUE(f.ProgressBar1->isVisibleTo(&f));
     EXPECT_EQ(f.ProgressBar1->value(), 0);
     Prompts->ExpectMessage(mrOk, "There were errors during the Import process.", mtWarning);
     f.AdviseErrorsOrCloseExt(false, false);
@@ -378,6 +380,17 @@ TEST_F(DialogTest, ProgressAndStopDuringALongStep) {
     EXPECT_FALSE(f.StopButton->isVisibleTo(&f));
     EXPECT_TRUE(f.PageControl1->isVisibleTo(&f));
     EXPECT_EQ(f.height(), f.FLogPageHeight);
+}
+
+TEST_F(DialogTest, TheRealPumpDeliversAStopClickAtTheStopCheck) {
+    ShowWith(*Form, "board.emn");
+    Form->ProgressInit(3);
+    Form->StopButton->show();
+    // The click waits in the event queue until the stop check pumps it.
+    QMetaObject::invokeMethod(Form->StopButton, "click", Qt::QueuedConnection);
+    EXPECT_FALSE(Form->fStopRequest);
+    EXPECT_TRUE(Form->StopCheck());
+    Form->FBuilding = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -537,4 +550,84 @@ TEST_F(DialogTest, SavesAPictureOfEveryTab) {
     EXPECT_TRUE(f.grab().save(QString::fromStdString(folder + "dialog_progress.png")));
     f.FBuilding = false;
     f.hide();
+}
+
+// ---------------------------------------------------------------------------
+// The search-path and cross-reference editors, through the launcher
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class RecordingLauncher : public IFormLauncher {
+  public:
+    std::optional<std::vector<std::string>> EditSearchPaths(QWidget*,
+                                                            const TSearchPathEditRequest& r) override {
+        PathRequests.push_back(r);
+        return PathAnswer;
+    }
+    std::optional<std::string> EditXref(QWidget*, const TXrefEditRequest& r) override {
+        XrefRequests.push_back(r);
+        return XrefAnswer;
+    }
+    std::vector<TSearchPathEditRequest> PathRequests;
+    std::vector<TXrefEditRequest> XrefRequests;
+    std::optional<std::vector<std::string>> PathAnswer;
+    std::optional<std::string> XrefAnswer;
+};
+
+struct ScopedLauncher {
+    std::shared_ptr<RecordingLauncher> L = std::make_shared<RecordingLauncher>();
+    ScopedLauncher() { SetFormLauncher(L); }
+    ~ScopedLauncher() { SetFormLauncher(nullptr); }
+};
+
+} // namespace
+
+TEST_F(DialogTest, EditorsAreOpenedWithTheDialogsDataAndTheirResultsTaken) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    ScopedLauncher launcher;
+    f.UseLibParts->setChecked(true);
+    f.UseXrefCheckbox->setChecked(true);
+
+    f.LibSearchPathButton->click(); // cancelled
+    ASSERT_EQ(launcher.L->PathRequests.size(), 1u);
+    const auto& pr = launcher.L->PathRequests[0];
+    EXPECT_EQ(pr.Caption, "Part Search Path");
+    EXPECT_EQ(pr.Extension, ".sp");
+    EXPECT_EQ(pr.DefaultFileName, "Main.brd");
+    EXPECT_EQ(pr.Reg, &Reg);
+    EXPECT_EQ(pr.Paths, (std::vector<std::string>{Dir.Path() + "boards/"}));
+    EXPECT_EQ(f.LibSearchPathCombobox->count(), 1);
+
+    launcher.L->PathAnswer = std::vector<std::string>{"/a", "/b"};
+    f.LibSearchPathButton->click();
+    ASSERT_EQ(f.LibSearchPathCombobox->count(), 2);
+    EXPECT_EQ(f.LibSearchPathCombobox->currentText().toStdString(), "/a");
+
+    const std::string xref =
+        Dir.Write("parts.xrf", "SOIC8=/lib/soic8.VX_PRT\nRES0603=\nCAP0805=c.VX_PRT|Small\n");
+    launcher.L->XrefAnswer = xref;
+    f.EditXrefButton->click();
+    ASSERT_EQ(launcher.L->XrefRequests.size(), 1u);
+    const auto& xr = launcher.L->XrefRequests[0];
+    EXPECT_EQ(xr.Caption, "IDF Package to Part Cross Reference");
+    EXPECT_EQ(xr.PackageHeading, "IDF Package");
+    EXPECT_EQ(xr.PartHeading, "Part File");
+    EXPECT_EQ(xr.XrefExt, ".xrf");
+    EXPECT_EQ(xr.PartExt, ".VX_PRT");
+    EXPECT_EQ(xr.Packages, (std::vector<std::string>{"SOIC8", "RES0603", "CAP0805"}));
+    EXPECT_EQ(Text(f.XrefEdit), xref);
+    // The look-up list holds the entries with a part.
+    EXPECT_EQ(f.FPartXrefLookupList->ToVector(),
+              (std::vector<std::string>{"SOIC8=/lib/soic8.VX_PRT", "CAP0805=c.VX_PRT|Small"}));
+}
+
+TEST_F(DialogTest, ACrossReferenceFileWithoutANameFirstIsRefused) {
+    ShowWith(*Form, "board.emn");
+    Form->XrefEdit->setText(QString::fromStdString(Dir.Write("bad.xrf", "=part.VX_PRT\nA=b\n")));
+    Form->FPartXrefLookupList->Add("old=entry");
+    Form->GetXrefPartList();
+    EXPECT_EQ(Form->FPartXrefLookupList->Count(), 0);
+    EXPECT_GE(Form->FImportIDF->FErrorLog.IndexOf("Part Cross Reference file has incorrect format"), 0);
 }
