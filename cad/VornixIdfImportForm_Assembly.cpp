@@ -46,7 +46,9 @@ void TVornixIdfImport::CreateAssembly() {
     if (InVaultMode())
         FCreatedPartsPath = GetTempFolder() + FImportIDF->BoardFile().FileName + "AutoParts" + PathDelim;
     // Again, so that the auto parts point into that folder.
+    auto ListStarted = std::chrono::steady_clock::now();
     PrepareGlobalPlacementList();
+    ReportStepTime("Placement list", SecondsSince(ListStarted));
 
     CreateAutoParts();
     if (StopRequested()) return;
