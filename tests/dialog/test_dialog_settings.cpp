@@ -214,3 +214,52 @@ TEST_F(DialogTest, WithAssemblyPathFromIdfFilesTheStoredFolderStays) {
     EXPECT_EQ(Reg.GetStringFromRegistry("ImportAssemblyPath"), "/kept/folder/");
     EXPECT_EQ(Form->FAssemblyFilename, Dir.Path() + "boards/board.VX_ASM");
 }
+
+TEST_F(DialogTest, TheUnitForcedByAWholeDefaultHeightAlsoSetsTheLabels) {
+    Reg.SetIntegerInRegistry("ImportHeightUnitsIndex", 1); // inches
+    Reg.SetStringInRegistry("ImportDefaultHeight", "4");
+    Form->RunPreFileBrowseSetup();
+    EXPECT_EQ(Form->HeightUnitsCombo->currentIndex(), 0);
+    EXPECT_EQ(Form->FFormUnits, utMM);
+    EXPECT_EQ(Form->DefaultHeightEdit->text().toStdString(), "10.000");
+    for (QLabel* l :
+         {Form->CopperThicknessUnitsLabel, Form->BoardThicknessUnitsLabel, Form->HoleFilterUnitsLabel})
+        EXPECT_EQ(l->text().toStdString(), "mm");
+}
+
+TEST_F(DialogTest, AStoreWithoutAKeyIsReported) {
+    TGetInfoFromRegistry noKey;
+    Form->FReg = &noKey;
+    Prompts->ExpectMessage(mrOk, "Registry Key not assigned in Import Form", mtError);
+    Form->CheckRegistryAssigned();
+}
+
+TEST_F(DialogTest, FeatureNameDefaultsReachTheFieldsOnlyWhenARunIsPrepared) {
+    Form->RunPreFileBrowseSetup();
+    Form->SketchTitle->setText("S");
+    Form->ViaKeepoutName->setText("V");
+    Form->SaveFeatureNames();
+    EXPECT_EQ(Form->FViaKeepoutFeature, "V");
+    EXPECT_EQ(Form->FPlaceKeepoutSketchName, "PlaceKeepoutS");
+    Form->SetFeatureNameDefaults->click();
+    EXPECT_EQ(Form->SketchTitle->text().toStdString(), "Sketch");
+    EXPECT_EQ(Form->ViaKeepoutName->text().toStdString(), "ViaKeepout");
+    EXPECT_EQ(Form->PartOutlineName->text().toStdString(), "PcbPartOutline");
+    EXPECT_EQ(Form->FViaKeepoutFeature, "V");
+    Form->SaveFeatureNames();
+    EXPECT_EQ(Form->FViaKeepoutFeature, "ViaKeepout");
+    EXPECT_EQ(Form->FPartOutlineSketchName, "PcbPartOutlineSketch");
+}
+
+TEST_F(DialogTest, UpdateAssemblyPreparesAndStaysOpen) {
+    ShowWith(*Form, "board.emn");
+    Form->AssemblyDirCb->setChecked(false);
+    Form->AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "upd/"));
+    Dir.Write("upd/board.VX_ASM", "assembly");
+    Form->UpdateAssemblyFilename();
+    ASSERT_TRUE(Form->UpdateButton->isVisibleTo(Form.get()));
+    Form->UpdateButton->click();
+    EXPECT_TRUE(Form->fOkToContinue);
+    EXPECT_EQ(Form->ModalResult(), mrNone);
+    EXPECT_TRUE(Reg.EntryExists("ImportAssemblyPath"));
+}
