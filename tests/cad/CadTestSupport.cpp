@@ -40,6 +40,12 @@ void CadImportTest::CreateDialog(std::shared_ptr<IVXRoot> aRoot) {
 }
 
 void CadImportTest::OpenBoard(const std::string& Name) {
+    ShowBoard(Name);
+    Dialog->AssemblyDirCb->setChecked(false);
+    Dialog->AssemblyPathEdit->setText(QString::fromStdString(Dir.MakeDir("out")));
+}
+
+void CadImportTest::ShowBoard(const std::string& Name) {
     std::string In = Dir.MakeDir("in");
     for (const char* Ext : {".emn", ".emp"})
         std::filesystem::copy_file(FixturePath(Name + Ext), In + Name + Ext,
@@ -48,8 +54,6 @@ void CadImportTest::OpenBoard(const std::string& Name) {
     Prompts->ExpectOpenFile(In + Name + ".emn");
     Dialog->ImportFormShow(Dialog.get());
     ASSERT_TRUE(Dialog->ImportButton->isEnabled()) << ErrorLog();
-    Dialog->AssemblyDirCb->setChecked(false);
-    Dialog->AssemblyPathEdit->setText(QString::fromStdString(Dir.MakeDir("out")));
 }
 
 void CadImportTest::Press() {

@@ -27,6 +27,8 @@ class CadImportTest : public ::testing::Test {
     // creates the dialog (unless one exists), shows it with that board chosen
     // and points the assembly folder at "out/".
     void OpenBoard(const std::string& Name);
+    // The same without touching the assembly folder the show sequence chose.
+    void ShowBoard(const std::string& Name);
     // Create Assembly, as the button runs it.
     void Press();
 
