@@ -3,6 +3,7 @@
 // preparation of a run, and a picture of every tab.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -543,6 +544,17 @@ TEST_F(DialogTest, SavesAPictureOfEveryTab) {
         const std::string file = folder + "dialog_tab_" + std::to_string(page) + "_" + names[page] + ".png";
         EXPECT_TRUE(picture.save(QString::fromStdString(file))) << file;
     }
+    // The Options tab with the PCB-feature group shown.
+    Dir.Write("boards/features.emn", DialogFixtureText("features.emn"));
+    auto features = NewForm();
+    ShowWith(*features, "features.emn");
+    EXPECT_FALSE(features->CopperGroupBox->isHidden());
+    features->show();
+    features->PageControl1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(features->grab().save(QString::fromStdString(folder + "dialog_tab_2_options_features.png")));
+    features->hide();
+
     f.ProgressInit(5);
     f.StopButton->show();
     f.ProgressStep();
