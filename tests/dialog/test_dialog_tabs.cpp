@@ -532,8 +532,7 @@ TEST_F(DialogTest, SavesAPictureOfEveryTab) {
     ShowWith(*Form, "board.emn");
     auto& f = *Form;
     f.show();
-    const char* binary = std::getenv("VORNIX_BINARY_DIR");
-    const std::string folder = std::string(binary ? binary : ".") + "/";
+    const std::string folder = std::string(VORNIX_BINARY_DIR) + "/";
     const char* names[] = {"import",        "settings", "options", "select_parts",
                            "feature_names", "status",   "board",   "library"};
     for (int page = 0; page < 8; ++page) {
