@@ -75,14 +75,22 @@ void TVornixIdfImport::CreateAssembly() {
 
             auto SaveStarted = std::chrono::steady_clock::now();
             FImportIDF->SetProgressTime(true);
-            if (InVaultMode()) {
-                std::string Folder = fVaultAssemblyFolder;
-                if (!Folder.empty() && Folder.back() == PathDelim) Folder.pop_back();
-                UpDateCaption("Saving temp. Assembly : " + Name);
-                Session->SaveToFolder(Folder);
-            } else {
-                UpDateCaption("Saving Assembly: " + Name);
-                Session->SaveAs(Variant(ExtractFilePath(FAssemblyFilename)), Name);
+            // A failed save is one error-log line; the assembly stays open
+            // in Vornix and the run ends with its advice.
+            std::string SavedAs = FAssemblyFilename;
+            try {
+                if (InVaultMode()) {
+                    std::string Folder = fVaultAssemblyFolder;
+                    if (!Folder.empty() && Folder.back() == PathDelim) Folder.pop_back();
+                    SavedAs = IncludeTrailingPathDelimiter(Folder) + Name + FAssyExt;
+                    UpDateCaption("Saving temp. Assembly : " + Name);
+                    Session->SaveToFolder(Folder);
+                } else {
+                    UpDateCaption("Saving Assembly: " + Name);
+                    Session->SaveAs(Variant(ExtractFilePath(FAssemblyFilename)), Name);
+                }
+            } catch (const std::exception& e) {
+                ReportException("saving " + SavedAs, e.what());
             }
             UpDateCaption("");
             FImportIDF->SetProgressTime(false);

@@ -80,6 +80,20 @@ TEST_F(BuildFailures, AFailedSaveIsLoggedAndItsPartsAreNotPlaced) {
     EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 5u);
 }
 
+TEST_F(BuildFailures, AFailedAssemblySaveIsOneLineAndTheRunEndsWithItsAdvice) {
+    OpenWithFaults();
+    // The saves: four auto parts, the board part, then the assembly.
+    Faults->FailOn("IVXSession.SaveAs", TFaultMode::Throw, 6);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(CountLines(Dialog->FImportIDF->ErrorLog(), ""), 1) << ErrorLog();
+    EXPECT_EQ(ErrorLog().rfind("Exception : saving " + Dialog->FAssemblyFilename + " | Injected fault", 0),
+              0u)
+        << ErrorLog();
+    EXPECT_NE(SummaryLog().find("Time elapsed : "), std::string::npos);
+    EXPECT_EQ(Dialog->ModalResult(), mrNone);
+}
+
 TEST_F(BuildFailures, FailuresToCreateAPartOrTheAssemblyAreLogged) {
     OpenWithFaults();
     Faults->FailOn("IVXRoot.NewPart", TFaultMode::Throw, 1);
