@@ -89,26 +89,34 @@ class THoleShapes {
 
     // The union of all shapes, region by region, each region with its arcs
     // rebuilt, gathered into aTarget and scaled back into the model's unit.
+    // Group by group, so that only one group's polygons are held at a time.
     bool Merge(TBoardOutlineObjectList& aTarget) {
-        const int n = FShapes.Count();
-        for (int i = 0; i < n; ++i)
-            Stroke(i);
+        TBoardOutlineObjectList properties;
+        properties.AddListProperties(*FShapes[0]);
         TOutlineLists regions;
         regions.SetOwnsObjects(true);
         for (const auto& group : Groups()) {
             TOutlineLists lists(false);
-            for (int i : group)
+            // The first shape of all is the clip outline of the union, every
+            // other shape a subject: an empty clip keeps it so for the groups
+            // without the first shape.
+            if (group.front() != 0) lists.Add(std::make_shared<TBoardOutlineObjectList>());
+            for (int i : group) {
+                Stroke(i);
                 lists.Add(FShapes[i]);
+            }
+            if (group.front() == 0) properties.AddListProperties(*FShapes[0]); // as stroked
             if (!UnionOutlineLists(lists)) return false;
+            for (int i : group)
+                FShapes[i]->Clear(); // its polygon is not needed any more
             for (const auto& region : lists) {
                 // Every region carries the properties of the first shape.
-                region->AddListProperties(*FShapes[0]);
+                region->AddListProperties(properties);
+                region->LinesToArcs(HoleGridTolerance, false);
                 regions.Add(region);
             }
         }
         aTarget.Clear();
-        for (const auto& region : regions)
-            region->LinesToArcs(HoleGridTolerance, false);
         if (!aTarget.PopulateFromObjectListsExt(regions, HoleGridTolerance)) return false;
         aTarget.ApplyFactor(HoleGridToModel);
         return true;

@@ -174,6 +174,12 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // Appends the chords of element aIndex to List; the element is not changed.
     void ArcObjectToLines(int aIndex, double aTol, double aSweepAngle, TBoardOutlineObjectList& List) const;
 
+    // True when shape building with aTol would take these elements, lines
+    // only, one after the other into a single closed shape without moving
+    // any end: every line ends exactly where the next starts, the last where
+    // the first starts, and no earlier line ends within aTol of that start.
+    bool IsOneClosedChainAsItStands(double aTol) const;
+
     // ---- polygon points to a closed chain ----
     bool StartAndEndPointsEqualTest(double aTol) const;
     bool PolygonPointsToNormalList(double aTol);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/SysUtils.h"
@@ -20,6 +21,84 @@ constexpr double ParallelGradientTolerance = 1e-4;
 
 // A corner whose interior angle is below this many degrees ends a run of chords.
 constexpr double MinimumArcAngle = 120;
+
+// The perpendicular bisectors of the lines of one list, each worked out once
+// (a scan asks for most of them twice). A vertical bisector carries the x of
+// its line's midpoint as its intercept.
+class TBisectors {
+  public:
+    explicit TBisectors(const TBoardOutlineObjectList& aList)
+        : FList(aList), FItems(static_cast<size_t>(aList.Count())) {}
+
+    bool Intersection(int index1, int index2, double& x, double& y) {
+        const TItem& a = Of(index1);
+        const TItem& b = Of(index2);
+        if (!a.line || !b.line) return false;
+        if (SameValue(a.m, b.m, ParallelGradientTolerance)) return false;
+        return TBoardOutlineObjectList::LocalCalcIntersectionPointOfLines(a.m, a.c, b.m, b.c, x, y);
+    }
+
+  private:
+    struct TItem {
+        bool known = false, line = false;
+        double m = 0, c = 0;
+    };
+    const TBoardOutlineObjectList& FList;
+    std::vector<TItem> FItems;
+
+    const TItem& Of(int index) {
+        const auto& rec = FList.GetRecord(index); // raises for a bad index
+        TItem& item = FItems[static_cast<size_t>(index)];
+        if (!item.known) {
+            item.known = true;
+            item.line = rec->Element == etLine;
+            if (item.line) {
+                rec->CalcEquationOfBisector(item.m, item.c);
+                double my = 0;
+                if (item.m == VerticalGradient) rec->CalcCenterPointOfLine(item.c, my);
+            }
+        }
+        return item;
+    }
+};
+
+bool NextTwoLinesOnOneArc(const TBoardOutlineObjectList& aList, TBisectors& aBisectors, int aIndex,
+                          double aArcCenterTol, double& xc, double& yc) {
+    xc = -1;
+    yc = -1;
+    if (aIndex + 2 > aList.Count() - 1) return false;
+    double px = 0, py = 0, qx = 0, qy = 0;
+    if (!aBisectors.Intersection(aIndex, aIndex + 1, px, py) ||
+        !aBisectors.Intersection(aIndex + 1, aIndex + 2, qx, qy))
+        return false;
+    if (!PointsWithin(px, py, qx, qy, aArcCenterTol)) return false;
+    xc = px;
+    yc = py;
+    return true;
+}
+
+bool ArcStartsAt(const TBoardOutlineObjectList& aList, TBisectors& aBisectors, int aIndex,
+                 double aArcCenterTol, double& xc, double& yc) {
+    xc = -1;
+    yc = -1;
+    return aList.LinesEqualLengthTest(aIndex, aArcCenterTol) &&
+           NextTwoLinesOnOneArc(aList, aBisectors, aIndex, aArcCenterTol, xc, yc);
+}
+
+bool LineContinuesArc(const TBoardOutlineObjectList& aList, TBisectors& aBisectors, int aIndex,
+                      double aArcCenterTol, double aXC, double aYC) {
+    if (aIndex >= aList.Count() - 1) return false;
+    double x = 0, y = 0;
+    return aBisectors.Intersection(aIndex - 1, aIndex, x, y) && PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+}
+
+bool LastLineContinuesArc(const TBoardOutlineObjectList& aList, TBisectors& aBisectors, double aArcCenterTol,
+                          double aXC, double aYC) {
+    if (aList.Count() < 2) return false;
+    double x = 0, y = 0;
+    return aBisectors.Intersection(aList.Count() - 2, aList.Count() - 1, x, y) &&
+           PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+}
 
 } // namespace
 
@@ -55,17 +134,8 @@ bool TBoardOutlineObjectList::LocalCalcIntersectionPointOfLines(double m1, doubl
 
 bool TBoardOutlineObjectList::CalcInterSectionOfBiSectors(int index1, int index2, double& x,
                                                           double& y) const {
-    const auto& line1 = GetRecord(index1);
-    const auto& line2 = GetRecord(index2);
-    if (line1->Element != etLine || line2->Element != etLine) return false;
-    double m1 = 0, c1 = 0, m2 = 0, c2 = 0;
-    line1->CalcEquationOfBisector(m1, c1);
-    line2->CalcEquationOfBisector(m2, c2);
-    if (SameValue(m1, m2, ParallelGradientTolerance)) return false;
-    double my = 0;
-    if (m1 == VerticalGradient) line1->CalcCenterPointOfLine(c1, my);
-    if (m2 == VerticalGradient) line2->CalcCenterPointOfLine(c2, my);
-    return LocalCalcIntersectionPointOfLines(m1, c1, m2, c2, x, y);
+    TBisectors bisectors(*this);
+    return bisectors.Intersection(index1, index2, x, y);
 }
 
 bool TBoardOutlineObjectList::IsRectExt(double aTolerance) const {
@@ -77,16 +147,17 @@ bool TBoardOutlineObjectList::IsRectExt(double aTolerance) const {
 }
 
 bool TBoardOutlineObjectList::NextLineIsAtLessThanMinimumAngle(int aCurrentIndex, double aTolerance) const {
-    TBoardOutlineObjectList pair;
-    pair.SetOwnsObjects(true);
-    pair.AddFromRecord(*GetRecord(aCurrentIndex));
-    pair.AddFromRecord(*GetRecord(aCurrentIndex + 1));
-    const auto& first = pair.GetRecord(0);
-    const auto& next = pair.GetRecord(1);
-    const double alpha = first->CalculateAngleOfLineExt(aTolerance);
-    pair.RotateAroundPointWithTolerance(-alpha, first->X1, first->Y1, aTolerance);
-    const double beta = next->CalculateAngleOfLineExt(aTolerance);
-    const int quadrant = next->GetQuadrantOfLine();
+    // Working copies of the two lines, turned so that the first runs along +x.
+    TOutlineObject first(etLine, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    TOutlineObject next(etLine, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    first.AsssignFromObject(*GetRecord(aCurrentIndex));
+    next.AsssignFromObject(*GetRecord(aCurrentIndex + 1));
+    const double alpha = first.CalculateAngleOfLineExt(aTolerance);
+    const double x0 = first.X1, y0 = first.Y1;
+    first.RotateObjectWithTolerance(x0, y0, -alpha, aTolerance);
+    next.RotateObjectWithTolerance(x0, y0, -alpha, aTolerance);
+    const double beta = next.CalculateAngleOfLineExt(aTolerance);
+    const int quadrant = next.GetQuadrantOfLine();
     const double interior = (quadrant == 1 || quadrant == 2) ? 180 - beta : beta - 180;
     return interior < MinimumArcAngle;
 }
@@ -99,51 +170,36 @@ bool TBoardOutlineObjectList::LinesEqualLengthTest(int aIndex, double aArcCenter
 
 bool TBoardOutlineObjectList::NextTwoLinesArePartOfArcTest(int aIndex, double aArcCenterTol, double& xc,
                                                            double& yc) const {
-    xc = -1;
-    yc = -1;
-    if (aIndex + 2 > Count() - 1) return false;
-    double px = 0, py = 0, qx = 0, qy = 0;
-    if (!CalcInterSectionOfBiSectors(aIndex, aIndex + 1, px, py) ||
-        !CalcInterSectionOfBiSectors(aIndex + 1, aIndex + 2, qx, qy))
-        return false;
-    if (!PointsWithin(px, py, qx, qy, aArcCenterTol)) return false;
-    xc = px;
-    yc = py;
-    return true;
+    TBisectors bisectors(*this);
+    return NextTwoLinesOnOneArc(*this, bisectors, aIndex, aArcCenterTol, xc, yc);
 }
 
 bool TBoardOutlineObjectList::StartOfArcTest(int aIndex, double aArcCenterTol, double& xc, double& yc) const {
-    xc = -1;
-    yc = -1;
-    return LinesEqualLengthTest(aIndex, aArcCenterTol) &&
-           NextTwoLinesArePartOfArcTest(aIndex, aArcCenterTol, xc, yc);
+    TBisectors bisectors(*this);
+    return ArcStartsAt(*this, bisectors, aIndex, aArcCenterTol, xc, yc);
 }
 
 bool TBoardOutlineObjectList::NextLineIsPartOfArcTest(int aIndex, double aArcCenterTol, double aXC,
                                                       double aYC) const {
-    if (aIndex >= Count() - 1) return false;
-    double x = 0, y = 0;
-    return CalcInterSectionOfBiSectors(aIndex - 1, aIndex, x, y) &&
-           PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+    TBisectors bisectors(*this);
+    return LineContinuesArc(*this, bisectors, aIndex, aArcCenterTol, aXC, aYC);
 }
 
 bool TBoardOutlineObjectList::LastLineIsPartOfArcTest(double aArcCenterTol, double aXC, double aYC) const {
-    if (Count() < 2) return false;
-    double x = 0, y = 0;
-    return CalcInterSectionOfBiSectors(Count() - 2, Count() - 1, x, y) &&
-           PointsWithin(x, y, aXC, aYC, aArcCenterTol);
+    TBisectors bisectors(*this);
+    return LastLineContinuesArc(*this, bisectors, aArcCenterTol, aXC, aYC);
 }
 
 bool TBoardOutlineObjectList::StartArcIsClockWiseUsingLines(int aCurrentLine, double aTolerance) const {
-    TBoardOutlineObjectList pair;
-    pair.SetOwnsObjects(true);
-    pair.AddFromRecord(*GetRecord(aCurrentLine));
-    pair.AddFromRecord(*GetRecord(aCurrentLine + 1));
-    const auto& first = pair.GetRecord(0);
-    const auto& next = pair.GetRecord(1);
-    const double alpha = first->CalculateAngleOfLineExt(aTolerance / 10);
-    pair.RotateAroundPoint(-alpha, first->X1, first->Y1);
-    return next->Y2 <= next->Y1;
+    TOutlineObject first(etLine, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    TOutlineObject next(etLine, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    first.AsssignFromObject(*GetRecord(aCurrentLine));
+    next.AsssignFromObject(*GetRecord(aCurrentLine + 1));
+    const double alpha = first.CalculateAngleOfLineExt(aTolerance / 10);
+    const double x0 = first.X1, y0 = first.Y1;
+    first.RotateObject(x0, y0, -alpha);
+    next.RotateObject(x0, y0, -alpha);
+    return next.Y2 <= next.Y1;
 }
 
 bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
@@ -156,6 +212,7 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
     ShiftLongestLineToStartOfList(aTolerance);
 
     const int n = Count();
+    TBisectors bisectors(*this);
     int i = 0;
     bool inArc = false;
     bool arcFound = false;
@@ -179,14 +236,14 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
             output.AddFromRecord(*line);
             ++i;
         } else if (inArc) {
-            if (NextLineIsPartOfArcTest(i, aTolerance, xc, yc)) {
+            if (LineContinuesArc(*this, bisectors, i, aTolerance, xc, yc)) {
                 extendArc(*line);
             } else {
                 output.AddFromRecord(*line);
                 inArc = false;
             }
             ++i;
-        } else if (StartOfArcTest(i, aTolerance, xc, yc)) {
+        } else if (ArcStartsAt(*this, bisectors, i, aTolerance, xc, yc)) {
             arcFound = true;
             const bool clockwise = StartArcIsClockWiseUsingLines(i, aTolerance);
             arc = output.GetRecord(output.AddFromRecord(*line));
@@ -210,7 +267,8 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
     if (i == n - 1) {
         const auto& line = GetRecord(n - 1);
         const bool onlyOneArcSoFar = output.Count() == 1 && output.GetRecord(0)->Element == etArc;
-        if (inArc && (LastLineIsPartOfArcTest(aTolerance, xc, yc) || (n > 11 && onlyOneArcSoFar))) {
+        if (inArc &&
+            (LastLineContinuesArc(*this, bisectors, aTolerance, xc, yc) || (n > 11 && onlyOneArcSoFar))) {
             extendArc(*line);
             if (output.GetRecord(0) == arc) makeCircle();
         } else {

@@ -64,9 +64,34 @@ bool TBoardOutlineObjectList::StrokeArcsWithSweepAngle(double aTol, double aSwee
         }
     }
 
+    if (stroked.IsOneClosedChainAsItStands(aTol)) {
+        // Shape building would hand back the very same chain as loop 0.
+        Clear();
+        AddListProperties(stroked);
+        stroked.AssignLoopLabelForList(0);
+        MoveObjectsFromList(stroked);
+        CountLoops();
+        return true;
+    }
     TOutlineLists shapes;
     if (!stroked.CreateShapesWithErrorList(aTol, shapes)) return false;
     Clear();
     MoveObjectsFromLists(shapes);
+    return true;
+}
+
+bool TBoardOutlineObjectList::IsOneClosedChainAsItStands(double aTol) const {
+    const int n = Count();
+    if (n < 2) return false;
+    for (const auto& rec : *this)
+        if (rec->Element != etLine) return false;
+    const TOutlineObject& first = *GetRecord(0);
+    for (int k = 0; k < n; ++k) {
+        const TOutlineObject& line = *GetRecord(k);
+        const TOutlineObject& next = *GetRecord((k + 1) % n);
+        if (line.X2 != next.X1 || line.Y2 != next.Y1) return false;
+        if (k > 0 && k < n - 1 && PointsEqualExt(line.X2, line.Y2, first.X1, first.Y1, aTol))
+            return false; // the chain would close early
+    }
     return true;
 }

@@ -146,6 +146,11 @@ bool TBoardOutlineObjectList::PolygonPointsToNormalList(double aTol) {
     for (const auto& rec : *this)
         if (rec->Element == etArc) rec->CalculateArcAnglesUsingEndPoints();
 
+    if (IsOneClosedChainAsItStands(aTol)) {
+        // Shape building would give back these very lines as the first shape.
+        DeleteZeroLengthLines(0);
+        return true;
+    }
     TOutlineLists shapes;
     if (!CreateShapesWithErrorList(aTol, shapes)) return false;
     const auto& shape = shapes[0];
@@ -153,6 +158,12 @@ bool TBoardOutlineObjectList::PolygonPointsToNormalList(double aTol) {
     shape->BodyHeight = BodyHeight;
     shape->DeleteZeroLengthLines(0);
     Clear();
-    AddFromList(*shape);
+    if (shape->ContainsLinesOnly()) {
+        // A copy of a line is the line itself: hand the lines over.
+        MoveObjectsFromList(*shape);
+        AddListProperties(*shape);
+    } else {
+        AddFromList(*shape);
+    }
     return true;
 }

@@ -32,10 +32,17 @@ int TOutlineObject::ArcObjectToListInObjectList(double aTol, double aSweepAngle,
         const double py = circleLike ? yc : Y2;
         const double s = aSweepAngle * GeomPi / 180;
 
+        // (qx, qy) is the point at k steps: the end of the chord before and
+        // the start of the next.
         int k = 0;
+        double qx = xc + r * std::cos(k * s);
+        double qy = yc + r * std::sin(k * s);
         while (CompareValue(e, (k + 1) * aSweepAngle, 1.0) > 0) {
-            chords->AddLine(xc + r * std::cos(k * s), yc + r * std::sin(k * s),
-                            xc + r * std::cos((k + 1) * s), yc + r * std::sin((k + 1) * s));
+            const double nx = xc + r * std::cos((k + 1) * s);
+            const double ny = yc + r * std::sin((k + 1) * s);
+            chords->AddLine(qx, qy, nx, ny);
+            qx = nx;
+            qy = ny;
             ++k;
         }
 
@@ -45,8 +52,6 @@ int TOutlineObject::ArcObjectToListInObjectList(double aTol, double aSweepAngle,
             const double sy = circleLike ? yc : Y1;
             if (std::hypot(px - sx, py - sy) >= aTol) chords->AddLine(sx, sy, px, py);
         } else {
-            const double qx = xc + r * std::cos(k * s);
-            const double qy = yc + r * std::sin(k * s);
             if (std::hypot(px - qx, py - qy) < 2 * aTol) {
                 const auto& last = chords->GetRecord(chords->Count() - 1);
                 last->X2 = px;

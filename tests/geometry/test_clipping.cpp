@@ -318,3 +318,14 @@ TEST(PolygonPointsToNormalList, RepeatedPointsInsideAreDroppedAsZeroLengthLines)
     EXPECT_EQ(list.Count(), 4);
     ExpectClosedChain(list);
 }
+
+TEST(PolygonPointsToNormalList, PolygonThroughItsStartTwiceKeepsItsFirstLoop) {
+    TBoardOutlineObjectList list;
+    list.SetOwnsObjects(true);
+    for (Point p : {Point{0, 0}, Point{10, 0}, Point{10, 10}, Point{0, 0}, Point{-10, 0}, Point{-10, -10}})
+        list.AddLine(p.first, p.second, 0, 0);
+    ASSERT_TRUE(list.PolygonPointsToNormalList(0));
+    ASSERT_EQ(list.Count(), 3);
+    ExpectClosedChain(list);
+    EXPECT_EQ(Corners(list), (std::set<Point>{{0, 0}, {10, 0}, {10, 10}}));
+}

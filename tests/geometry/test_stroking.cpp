@@ -416,3 +416,60 @@ TEST(OvalPolygon, TextGivesTrueAndOtherKindsWithoutARoutineGiveFalse) {
     EXPECT_FALSE(sphere->ElementToPolygon(1e-5, lists));
     EXPECT_EQ(lists.Count(), 0);
 }
+
+// ---- chains that shape building would take as they stand ----
+
+TEST(StrokeArcs, ChordsOfACircleAreTheShapeThatShapeBuildingWouldMake) {
+    for (auto [r, tol] : {std::pair{0.5, 1e-5}, std::pair{2e7, 1000.0}}) {
+        auto hole = MakeCircleLike(etHole, 3, -4, r);
+        TOutlineLists chordLists;
+        ASSERT_EQ(hole->ArcObjectToListInObjectList(tol, 5, chordLists), 0);
+        EXPECT_TRUE(chordLists[0]->IsOneClosedChainAsItStands(tol));
+
+        // Shape building of the chords, and the stroked hole, element by element.
+        TOutlineLists shapes;
+        ASSERT_TRUE(chordLists[0]->CreateShapesWithErrorList(tol, shapes));
+        TBoardOutlineObjectList built;
+        built.SetOwnsObjects(true);
+        built.MoveObjectsFromLists(shapes);
+        TBoardOutlineObjectList stroked;
+        stroked.SetOwnsObjects(true);
+        stroked.Add(hole);
+        ASSERT_TRUE(stroked.StrokeArcs(tol));
+        ASSERT_EQ(stroked.Count(), built.Count());
+        for (int i = 0; i < built.Count(); ++i) {
+            const auto& a = stroked.GetRecord(i);
+            const auto& b = built.GetRecord(i);
+            EXPECT_EQ(a->X1, b->X1);
+            EXPECT_EQ(a->Y1, b->Y1);
+            EXPECT_EQ(a->X2, b->X2);
+            EXPECT_EQ(a->Y2, b->Y2);
+            EXPECT_EQ(a->LoopLabel, b->LoopLabel);
+        }
+        EXPECT_EQ(stroked.NumLoops, built.NumLoops);
+    }
+}
+
+TEST(StrokeArcs, ChainsThatShapeBuildingWouldChange) {
+    const auto chain = [](std::initializer_list<std::pair<double, double>> points) {
+        auto list = NewList();
+        const std::vector<std::pair<double, double>> p(points);
+        for (size_t i = 0; i < p.size(); ++i)
+            list->AddLine(p[i].first, p[i].second, p[(i + 1) % p.size()].first, p[(i + 1) % p.size()].second);
+        return list;
+    };
+    EXPECT_TRUE(chain({{0, 0}, {10, 0}, {10, 10}})->IsOneClosedChainAsItStands(0));
+    // Passing through its start point again: shape building closes early.
+    EXPECT_FALSE(
+        chain({{0, 0}, {10, 0}, {10, 10}, {0, 0}, {-10, 0}, {-10, -10}})->IsOneClosedChainAsItStands(0));
+    // Coming within the tolerance of its start point.
+    EXPECT_FALSE(chain({{0, 0}, {10, 0}, {0.5, 0.5}, {0, 10}})->IsOneClosedChainAsItStands(1));
+    EXPECT_TRUE(chain({{0, 0}, {10, 0}, {0.5, 0.5}, {0, 10}})->IsOneClosedChainAsItStands(0.1));
+    auto gap = chain({{0, 0}, {10, 0}, {10, 10}});
+    gap->GetRecord(1)->X1 = 10.001;
+    EXPECT_FALSE(gap->IsOneClosedChainAsItStands(0.1));
+    auto withArc = chain({{0, 0}, {10, 0}, {10, 10}});
+    withArc->GetRecord(2)->Element = etArc;
+    EXPECT_FALSE(withArc->IsOneClosedChainAsItStands(0));
+    EXPECT_FALSE(chain({{0, 0}})->IsOneClosedChainAsItStands(0));
+}
