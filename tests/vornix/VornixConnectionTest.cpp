@@ -116,3 +116,23 @@ TEST(OleErrors, FamilyAndConversions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sessions, OpenDocumentsInOrderUntilClosed) {
+    auto root = vxtest::NewRoot();
+    auto assembly = root->NewAssembly("A");
+    auto part = root->NewPart("P", 0);
+    auto sessions = root->Sessions();
+    ASSERT_EQ(sessions->Count(), 2);
+    EXPECT_TRUE(Supports<IVXAssemblySession>(sessions->Item(Variant(0))));
+    EXPECT_TRUE(Supports<IVXPartModel>(sessions->Item(Variant(1))));
+    EXPECT_FALSE(Supports<IVXAssemblySession>(sessions->Item(Variant(1))));
+    Supports<IVXSession>(assembly)->Close(false);
+    ASSERT_EQ(sessions->Count(), 1);
+    EXPECT_EQ(Supports<IVXSession>(sessions->Item(Variant(0)))->Name(), "P");
+    EXPECT_THROW(sessions->Item(Variant(1)), EOleException);
+    EXPECT_THROW(assembly->RootOccurrence(), EOleException);
+}
+
+} // namespace
