@@ -219,10 +219,17 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
     double xc = 0, yc = 0;
     TOutlineObjectPtr arc;
 
+    // The angles of an arc follow from its end points alone; while a run of
+    // chords extends it they are worked out once, when the run ends.
+    bool anglesPending = false;
     const auto extendArc = [&](const TOutlineObject& line) {
         arc->X2 = line.X2;
         arc->Y2 = line.Y2;
-        arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+        anglesPending = true;
+    };
+    const auto settleArc = [&]() {
+        if (anglesPending) arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+        anglesPending = false;
     };
     const auto makeCircle = [&]() {
         arc->Element = etCircle;
@@ -239,6 +246,7 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
             if (LineContinuesArc(*this, bisectors, i, aTolerance, xc, yc)) {
                 extendArc(*line);
             } else {
+                settleArc();
                 output.AddFromRecord(*line);
                 inArc = false;
             }
@@ -270,14 +278,17 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
         if (inArc &&
             (LastLineContinuesArc(*this, bisectors, aTolerance, xc, yc) || (n > 11 && onlyOneArcSoFar))) {
             extendArc(*line);
+            settleArc();
             if (output.GetRecord(0) == arc) makeCircle();
         } else {
+            settleArc();
             output.AddFromRecord(*line);
         }
-    } else if (inArc && output.Count() == 1 && output.GetRecord(0) == arc) {
+    } else {
+        settleArc();
         // Three lines consumed by the first arc test: the arc runs all the way
         // round from its start back to it, so it is a circle.
-        makeCircle();
+        if (inArc && output.Count() == 1 && output.GetRecord(0) == arc) makeCircle();
     }
 
     if (!arcFound) return true;

@@ -13,8 +13,12 @@ namespace {
 void AppendChordsOf(TOutlineObject& aElement, double aTol, double aSweepAngle,
                     TBoardOutlineObjectList& aTarget) {
     TOutlineLists chordLists;
-    if (aElement.ArcObjectToListInObjectList(aTol, aSweepAngle, chordLists) >= 0)
-        aTarget.MoveObjectsFromList(*chordLists[0]);
+    if (aElement.ArcObjectToListInObjectList(aTol, aSweepAngle, chordLists) < 0) return;
+    // The chords themselves move over to aTarget.
+    TBoardOutlineObjectList& chords = *chordLists[0];
+    for (const auto& chord : chords)
+        aTarget.Add(chord);
+    chords.Clear();
 }
 
 } // namespace
@@ -69,7 +73,9 @@ bool TBoardOutlineObjectList::StrokeArcsWithSweepAngle(double aTol, double aSwee
         Clear();
         AddListProperties(stroked);
         stroked.AssignLoopLabelForList(0);
-        MoveObjectsFromList(stroked);
+        for (const auto& rec : stroked)
+            Add(rec);
+        stroked.Clear();
         CountLoops();
         return true;
     }
