@@ -68,13 +68,8 @@ void TVornixIdfImport::BuildVornixControls() {
     ShowPartCreateCb = new QCheckBox(QStringLiteral("Part Creation Visible"), MiscGroupBox);
     SetHelp(ShowPartCreateCb, 2540);
     if (auto* Grid = qobject_cast<QGridLayout*>(MiscGroupBox->layout())) {
-        auto* Row = new QHBoxLayout;
-        Row->setContentsMargins(0, 0, 0, 0);
-        Row->addWidget(AnchorPartsCb);
-        Row->addSpacing(16);
-        Row->addWidget(ShowPartCreateCb);
-        Row->addStretch(1);
-        Grid->addLayout(Row, 1, 0, 1, 2);
+        Grid->addWidget(AnchorPartsCb, 1, 0);
+        Grid->addWidget(ShowPartCreateCb, 2, 0);
     }
 
     // Options tab, Holes group.

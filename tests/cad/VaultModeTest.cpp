@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTabWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +173,39 @@ TEST_F(VornixOptions, APressWhosePreparationFailsBuildsNothing) {
     EXPECT_EQ(CountLines(Dialog->FImportIDF->SummaryLog(), "Time elapsed : "), Runs);
     EXPECT_EQ(Dialog->ModalResult(), mrNone);
     EXPECT_FALSE(Dialog->fOkToContinue);
+}
+
+TEST_F(VornixOptions, HolesPerFeatureFollowsTheHoleClasses) {
+    OpenBoard("simple");
+    EXPECT_TRUE(Dialog->HolesPerFeatureEdit->isEnabled());
+    EXPECT_TRUE(Dialog->HolesPerFeatureLabel->isEnabled());
+    Dialog.reset();
+    OpenBoard("zeroheight"); // no drilled holes
+    EXPECT_FALSE(Dialog->HolesPerFeatureEdit->isEnabled());
+    EXPECT_FALSE(Dialog->HolesPerFeatureLabel->isEnabled());
+}
+
+TEST_F(VornixOptions, SavesPicturesOfTheTabsWithItsControls) {
+    OpenBoard("simple");
+    Dialog->UseVaultCb->setChecked(true);
+    Dialog->show();
+    const char* Source = std::getenv("VORNIX_BINARY_DIR");
+    std::string Folder = Source ? std::string(Source) + "/" : Dir.Path();
+    for (int Page : {0, 2}) {
+        Dialog->PageControl1->setCurrentIndex(Page);
+        QCoreApplication::processEvents();
+        QPixmap Picture = Dialog->grab();
+        EXPECT_TRUE(Picture.save(
+            QString::fromStdString(Folder + "vornix_dialog_tab_" + std::to_string(Page) + ".png")));
+        if (Page == 0) {
+            EXPECT_TRUE(Dialog->UseVaultCb->isVisible());
+            EXPECT_TRUE(Dialog->InVaultLabel->isVisible());
+        } else {
+            EXPECT_TRUE(Dialog->AnchorPartsCb->isVisible());
+            EXPECT_TRUE(Dialog->HolesPerFeatureEdit->isVisible());
+        }
+    }
+    Dialog->hide();
 }
 
 } // namespace
