@@ -142,6 +142,13 @@ BoardResult Board(const std::shared_ptr<IVXRoot>& root, int n, bool profile, boo
         Step save("save as STEP");
         Supports<IVXSession>(part)->SaveAs(Variant(folder), "Board" + std::to_string(n));
         save.Done();
+        Step place("board placed in an assembly, saved");
+        auto assembly = root->NewAssembly("BoardAssembly" + std::to_string(n));
+        assembly->RootOccurrence()->Occurrences()->Add(
+            Variant(folder + "Board" + std::to_string(n) + ".VX_PRT"), nullptr);
+        Supports<IVXSession>(assembly)->SaveAs(Variant(folder), "BoardAssembly" + std::to_string(n));
+        Supports<IVXSession>(assembly)->Close(false);
+        place.Done();
     }
     Supports<IVXSession>(part)->Close(false);
     vornix::EnableProfileCuts(true);

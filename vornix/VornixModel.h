@@ -315,6 +315,8 @@ class TVxRoot : public IVXRoot, public IVXSessions, public std::enable_shared_fr
     void Forget(const TVxDocument* doc);
     // Reads a part or assembly file, once per file and modification time.
     std::shared_ptr<TLoadedFile> Load(const std::string& path);
+    // A file this session has just written, as Load would read it.
+    void Remember(const std::shared_ptr<TLoadedFile>& file);
 
   private:
     std::vector<std::shared_ptr<TVxDocument>> FDocuments;

@@ -438,7 +438,9 @@ TopoDS_Shape TVxPart::Shape() const {
 }
 
 void TVxPart::WriteFile(const std::string& path) {
-    WriteStepPart(path, FName, Shape(), FColour);
+    auto written = WriteStepPart(path, FName, Shape(), FColour);
+    // Placing the file later in this session needs no reading.
+    if (auto root = Owner()) root->Remember(written);
 }
 
 // ---------------------------------------------------------------------------

@@ -111,6 +111,10 @@ std::shared_ptr<TLoadedFile> TVxRoot::Load(const std::string& path) {
     return file;
 }
 
+void TVxRoot::Remember(const std::shared_ptr<TLoadedFile>& file) {
+    FLoaded[file->Path] = file;
+}
+
 IDispatchPtr TVxHook::Root() {
     if (!FRoot) FRoot = std::make_shared<TVxRoot>();
     return FRoot;

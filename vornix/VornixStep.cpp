@@ -160,30 +160,38 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
     return file;
 }
 
-void WriteStepPart(const std::string& path, const std::string& name, const TopoDS_Shape& shape, int colour) {
-    Handle(TDocStd_Document) doc = NewDocument();
+std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
+                                           const TopoDS_Shape& shape, int colour) {
+    auto file = std::make_shared<TLoadedFile>();
+    file->Doc = NewDocument();
     try {
-        Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
+        Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(file->Doc->Main());
         TopoDS_Shape toWrite = shape;
         if (toWrite.IsNull()) {
             TopoDS_Compound empty;
             BRep_Builder().MakeCompound(empty);
             toWrite = empty;
         }
-        const TDF_Label label = shapes->AddShape(toWrite, Standard_False);
-        SetName(label, name);
+        file->Label = shapes->AddShape(toWrite, Standard_False);
+        SetName(file->Label, name);
         if (colour >= 0)
-            XCAFDoc_DocumentTool::ColorTool(doc->Main())
-                ->SetColor(label, ColourFromTColor(colour), XCAFDoc_ColorSurf);
-        WriteDocument(doc, path);
+            XCAFDoc_DocumentTool::ColorTool(file->Doc->Main())
+                ->SetColor(file->Label, ColourFromTColor(colour), XCAFDoc_ColorSurf);
+        WriteDocument(file->Doc, path);
     } catch (const Standard_Failure& e) {
-        CloseDocument(doc);
         throw EOleException("Cannot save " + path + ": " + e.GetMessageString());
-    } catch (...) {
-        CloseDocument(doc);
-        throw;
     }
-    CloseDocument(doc);
+    // What was written, as a later read of the file would give it.
+    std::error_code ec;
+    file->Path = path;
+    file->Name = std::filesystem::path(path).stem().string();
+    file->Shape =
+        shape.IsNull() ? XCAFDoc_DocumentTool::ShapeTool(file->Doc->Main())->GetShape(file->Label) : shape;
+    file->Colour = colour;
+    file->Time = std::filesystem::last_write_time(path, ec);
+    file->Size = std::filesystem::file_size(path, ec);
+    file->FileUnits = {"CENTIMETRE"};
+    return file;
 }
 
 void WriteStepAssembly(const std::string& path, const std::string& name,

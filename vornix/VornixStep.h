@@ -33,7 +33,9 @@ struct TLoadedFile {
 // Reads a STEP file; raises EOleException when it is missing or unreadable.
 std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path);
 
-void WriteStepPart(const std::string& path, const std::string& name, const TopoDS_Shape& shape, int colour);
+// Writes a part; gives what was written, as reading the file would give it.
+std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
+                                           const TopoDS_Shape& shape, int colour);
 
 struct TPlacedFile {
     std::shared_ptr<TLoadedFile> File;

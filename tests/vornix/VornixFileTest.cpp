@@ -178,7 +178,9 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
 TEST(VornixFile, AnyStepFileUnderThePartNamesLoads) {
     TempFolder folder;
     auto root = NewRoot();
-    auto block = Supports<IVXSession>(MakeBlock(root, "Lib"));
+    auto part = MakeBlock(root, "Lib");
+    part->Colour(0x123456);
+    auto block = Supports<IVXSession>(part);
     block->SaveAs(Variant(folder.Str()), "Lib");
     std::filesystem::copy_file(folder.Str() + "Lib.VX_PRT", folder.Str() + "Other.VX_ASM");
     std::filesystem::copy_file(folder.Str() + "Lib.VX_PRT", folder.Str() + "plain.step");
@@ -187,6 +189,12 @@ TEST(VornixFile, AnyStepFileUnderThePartNamesLoads) {
     EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "Other.VX_ASM"), nullptr));
     EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "plain.step"), nullptr));
     EXPECT_NEAR(OccurrenceVolume(assembly->RootOccurrence()), 2.0, 1e-9);
+    // The part's own colour comes along from the file.
+    Supports<IVXSession>(assembly)->SaveAs(Variant(folder.Str()), "A");
+    const TVxStepSummary summary = ReadStepSummary(folder.Str() + "A.VX_ASM");
+    ASSERT_EQ(summary.Components.size(), 2u);
+    EXPECT_EQ(summary.Components[0].Colour, 0x123456);
+    EXPECT_EQ(summary.Components[0].Name, "Other");
 }
 
 TEST(VornixFile, MissingOrBadFilesRaise) {
