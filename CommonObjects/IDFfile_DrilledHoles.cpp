@@ -6,10 +6,10 @@
 // bounding boxes meet, so each shape is intersected with the union of those
 // later shapes whose boxes meet its own (the union of all later shapes gives
 // the same regions), and the union of all shapes is made group by group, a
-// group being the shapes connected through meeting boxes. A shape whose box
-// cannot be trusted (not a number, or beyond the grid's range) is taken to
-// meet every other one, so that the clipping layer sees it wherever the full
-// computation would.
+// group being the shapes connected through meeting boxes. When the clipping
+// layer would refuse a shape (a coordinate beyond the grid), the first
+// intersection (the first shape against all the others) would include it, so
+// the check fails at once.
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,6 @@ constexpr double HoleFilterTolerance = 1e-5;
 
 struct TBox {
     double xl = 0, yl = 0, xh = 0, yh = 0;
-    bool meetsAll = false;
 };
 
 bool BoxesMeet(const TBox& a, const TBox& b) {
@@ -51,9 +50,9 @@ class THoleShapes {
         const int n = FShapes.Count();
         FStroked.assign(static_cast<size_t>(n), false);
         FBoxes.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            FBoxes[static_cast<size_t>(i)] = BoxOf(i);
-        FindMeetingBoxes();
+        for (int i = 0; i < n && FUnclippable < 0; ++i)
+            if (!BoxOf(i, FBoxes[static_cast<size_t>(i)])) FUnclippable = i;
+        if (FUnclippable < 0) FindMeetingBoxes();
         return true;
     }
 
@@ -61,8 +60,19 @@ class THoleShapes {
     // the centroid of every overlap region (in grid units) goes to aCentroids.
     // aClipFailed tells that the clipping layer refused an intersection.
     bool FindOverlaps(std::vector<std::pair<double, double>>& aCentroids, bool& aClipFailed) {
-        bool found = false;
         const int n = FShapes.Count();
+        if (FUnclippable >= 0) {
+            // The intersection of the first shape with all the others would
+            // include the shape the clipping layer refuses, so the check
+            // cannot be made. The outline that cannot be put on the grid is
+            // shown once.
+            if (n > 1) {
+                aClipFailed = true;
+                if (FUnclippableByGrid) FShapes[FUnclippable]->ShowOutlineObjects();
+            }
+            return false;
+        }
+        bool found = false;
         for (int i = 0; i + 1 < n; ++i) {
             const auto& later = FLaterNeighbours[static_cast<size_t>(i)];
             if (later.empty()) continue; // nothing after it can overlap it
@@ -91,8 +101,8 @@ class THoleShapes {
     // rebuilt, gathered into aTarget and scaled back into the model's unit.
     // Group by group, so that only one group's polygons are held at a time.
     bool Merge(TBoardOutlineObjectList& aTarget) {
+        if (FUnclippable >= 0) return false;
         TBoardOutlineObjectList properties;
-        properties.AddListProperties(*FShapes[0]);
         TOutlineLists regions;
         regions.SetOwnsObjects(true);
         for (const auto& group : Groups()) {
@@ -128,6 +138,11 @@ class THoleShapes {
     std::vector<TBox> FBoxes;
     // For each shape, the later shapes whose boxes meet its own, ascending.
     std::vector<std::vector<int>> FLaterNeighbours;
+    // The first shape the clipping layer would refuse (-1 for none), and
+    // whether for a coordinate beyond the grid rather than for elements that
+    // are not lines.
+    int FUnclippable = -1;
+    bool FUnclippableByGrid = false;
 
     void Stroke(int i) {
         if (FStroked[static_cast<size_t>(i)]) return;
@@ -135,65 +150,64 @@ class THoleShapes {
         FStroked[static_cast<size_t>(i)] = true;
     }
 
-    // A box that holds every point the shape's polygon will have on the grid.
-    TBox BoxOf(int i) {
+    // A box that holds every point the shape's polygon will have on the grid;
+    // False when the clipping layer would refuse the shape.
+    bool BoxOf(int i, TBox& box) {
         const TBoardOutlineObjectList& shape = *FShapes[i];
-        TBox box;
+        const double limit = static_cast<double>(ClipperMaxCoordinate);
+        const auto inRange = [limit](const TBox& b) {
+            for (double v : {b.xl, b.yl, b.xh, b.yh})
+                if (!std::isfinite(v) || std::fabs(v) >= limit) return false;
+            return true;
+        };
         if (shape.Count() == 1 && shape.GetRecord(0)->IsCircleTest()) {
             // Every chord end lies on the stroking radius about the centre.
             const TOutlineObject& c = *shape.GetRecord(0);
             const double r = std::fabs(c.Rad + c.WidthOrHeight / 2);
             const double margin = 1 + 1e-9 * (std::fabs(c.xc) + std::fabs(c.yc) + r);
-            box = {c.xc - r - margin, c.yc - r - margin, c.xc + r + margin, c.yc + r + margin, false};
-        } else {
-            // Anything else is stroked now; its polygon is its start points.
-            Stroke(i);
-            if (!shape.ContainsLinesOnly()) {
-                box.meetsAll = true;
-                return box;
-            }
-            box = {INFINITY, INFINITY, -INFINITY, -INFINITY, false};
-            for (const auto& rec : shape) {
-                box.xl = std::min(box.xl, rec->X1 - 1);
-                box.yl = std::min(box.yl, rec->Y1 - 1);
-                box.xh = std::max(box.xh, rec->X1 + 1);
-                box.yh = std::max(box.yh, rec->Y1 + 1);
-                if (std::isnan(rec->X1) || std::isnan(rec->Y1)) box.meetsAll = true;
-            }
+            box = {c.xc - r - margin, c.yc - r - margin, c.xc + r + margin, c.yc + r + margin};
+            if (inRange(box)) return true;
         }
-        const double limit = static_cast<double>(ClipperMaxCoordinate);
-        for (double v : {box.xl, box.yl, box.xh, box.yh})
-            if (!std::isfinite(v) || std::fabs(v) >= limit) box.meetsAll = true;
-        return box;
+        // Anything else is stroked now; its polygon is its start points.
+        Stroke(i);
+        if (shape.Count() > 0 && !shape.ContainsLinesOnly()) return false;
+        box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const auto& rec : shape) {
+            box.xl = std::min(box.xl, rec->X1 - 1);
+            box.yl = std::min(box.yl, rec->Y1 - 1);
+            box.xh = std::max(box.xh, rec->X1 + 1);
+            box.yh = std::max(box.yh, rec->Y1 + 1);
+        }
+        if (shape.Count() == 0 || inRange(box)) return true;
+        try {
+            ListToPolygon(shape);
+        } catch (const EMathError&) {
+            FUnclippableByGrid = true;
+            return false;
+        }
+        return true;
     }
 
     void FindMeetingBoxes() {
         const int n = FShapes.Count();
         FLaterNeighbours.assign(static_cast<size_t>(n), {});
-        std::vector<int> order, everywhere;
-        for (int i = 0; i < n; ++i)
-            (FBoxes[static_cast<size_t>(i)].meetsAll ? everywhere : order).push_back(i);
+        std::vector<int> order(static_cast<size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             return FBoxes[static_cast<size_t>(a)].xl < FBoxes[static_cast<size_t>(b)].xl;
         });
-        const auto meet = [&](int a, int b) {
-            FLaterNeighbours[static_cast<size_t>(std::min(a, b))].push_back(std::max(a, b));
-        };
         for (size_t p = 0; p < order.size(); ++p) {
             const TBox& a = FBoxes[static_cast<size_t>(order[p])];
             for (size_t q = p + 1; q < order.size(); ++q) {
                 const TBox& b = FBoxes[static_cast<size_t>(order[q])];
                 if (b.xl > a.xh) break;
-                if (BoxesMeet(a, b)) meet(order[p], order[q]);
+                if (BoxesMeet(a, b))
+                    FLaterNeighbours[static_cast<size_t>(std::min(order[p], order[q]))].push_back(
+                        std::max(order[p], order[q]));
             }
         }
-        for (int k : everywhere)
-            for (int i = 0; i < n; ++i)
-                if (i != k) meet(i, k);
-        for (auto& later : FLaterNeighbours) {
+        for (auto& later : FLaterNeighbours)
             std::sort(later.begin(), later.end());
-            later.erase(std::unique(later.begin(), later.end()), later.end());
-        }
     }
 
     // The shapes connected through meeting boxes, each group ascending, the
@@ -216,8 +230,7 @@ class THoleShapes {
         std::vector<std::vector<int>> groups;
         std::vector<int> groupOfRoot(static_cast<size_t>(n), -1);
         for (int i = 0; i < n; ++i) {
-            const int root = find(i);
-            int& g = groupOfRoot[static_cast<size_t>(root)];
+            int& g = groupOfRoot[static_cast<size_t>(find(i))];
             if (g < 0) {
                 g = static_cast<int>(groups.size());
                 groups.emplace_back();

@@ -259,3 +259,17 @@ TEST_F(DrilledHoles, HoleThatCannotBeClippedFailsTheCheckAndKeepsTheHoles) {
         EXPECT_EQ(list.GetRecord(i)->LoopLabel, i);
     }
 }
+
+TEST_F(DrilledHoles, ManyHolesThatCannotBeClippedAreShownOnceAndCheckedQuickly) {
+    ScopedPrompts prompts;
+    prompts->ExpectMessage(mrNo);
+    std::vector<Hole> holes{{0.1, 1.0, 2.0}, {0.1, 1.05, 2.0}};
+    for (int i = 0; i < 3000; ++i)
+        holes.push_back({0.1, 1e11, i * 0.01});
+    Convert(holes);
+    ASSERT_EQ(idf.ErrorLog().Count(), 1);
+    EXPECT_EQ(idf.ErrorLog()[0], "Overlapping hole check failed : PlatedPinHoles");
+    EXPECT_EQ(list.Count(), 3002);
+    EXPECT_EQ(list.NumLoops, 3002);
+    EXPECT_EQ(idf.WarningLog().Count(), 0);
+}
