@@ -58,7 +58,7 @@ void TVornixIdfImport::CreateAssembly() {
     std::string Name = ExtractFileName(StripFileExt(FAssemblyFilename));
     std::shared_ptr<IVXAssemblyModel> Assembly;
     try {
-        Assembly = fVornixRoot->NewAssembly(Name);
+        if (fVornixRoot) Assembly = fVornixRoot->NewAssembly(Name);
     } catch (const EOleSysError& e) {
         ReportException("creating assembly : " + Name, e.what());
     }

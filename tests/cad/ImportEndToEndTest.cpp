@@ -179,10 +179,16 @@ TEST_F(ImportEndToEnd, CheckedHoleClassesAndKeepoutsShapeTheBoard) {
 
 TEST_F(ImportEndToEnd, APackageOfHeightZeroTakesTheDefaultHeightWithAWarning) {
     OpenBoard("zeroheight");
+    Dialog->PlaceOutlineCB->setChecked(true);
     Prompts->ExpectMessage(mrOk, "There were errors during the Import process", mtWarning);
     Press();
     EXPECT_NE(ErrorLog().find("Warning : FLAT height is zero, default used"), std::string::npos)
         << ErrorLog();
+    // A place outline without height adds nothing to the board.
+    EXPECT_NE(ErrorLog().find("Failed to add : PlaceOutline_1_Top | extrusion thickness is zero"),
+              std::string::npos)
+        << ErrorLog();
+    EXPECT_NEAR(ReadStepSummary(Dialog->FBoardPartFilename).Volume, 5.0 * 4.0 * 0.16, 1e-9);
     // The default height is the dialog's default of 10 mm.
     TVxStepSummary Part = ReadStepSummary(Dialog->FCreatedPartsPath + "FLAT.VX_PRT");
     EXPECT_NEAR(Part.Box.ZMax, 1.0, 1e-9);
