@@ -16,6 +16,10 @@
 class TSearchStringList;
 
 class CadImportTest : public ::testing::Test {
+  public:
+    // tests/fixtures/cad/<Name> in the source tree.
+    static std::string FixturePath(const std::string& Name);
+
   protected:
     CadImportTest();
     ~CadImportTest() override;
@@ -37,7 +41,6 @@ class CadImportTest : public ::testing::Test {
     std::string VerifyLog() const;
     static int CountLines(const TSearchStringList& Log, const std::string& Part);
     std::string BoardPartName() const;
-    static std::string FixturePath(const std::string& Name);
 
     TempDir Dir;
     TempHive Hive;

@@ -2,9 +2,18 @@
 // About details, and the dialog's modal run.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "cad/LaunchIdfImport.h"
+#include "cad/VornixIdfImportForm.h"
+#include "tests/cad/CadTestSupport.h"
 #include "tests/support/TestServices.h"
 #include "vornix/VornixConnection.h"
 
@@ -73,6 +82,38 @@ TEST_F(StartUp, CancellingTheFirstBoardChoiceEndsTheProgram) {
     EXPECT_EQ(Prompts->History()[0].Options.Title, "Select IDF Board file");
     // Vornix stays running after the program ends.
     EXPECT_TRUE(GetActiveVornix());
+}
+
+TEST_F(StartUp, TheImportProgramBuildsAndStaysOpenUntilCancelled) {
+    TempDir Dir;
+    std::string In = Dir.MakeDir("in");
+    for (const char* Ext : {".emn", ".emp"})
+        std::filesystem::copy_file(CadImportTest::FixturePath(std::string("simple") + Ext),
+                                   In + "simple" + Ext);
+    std::string Out = Dir.MakeDir("out");
+    Prompts->ExpectOpenFile(In + "simple.emn");
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+
+    // Once the modal dialog has read the board: Create Assembly, then Cancel.
+    int Presses = 0;
+    QTimer Driver;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+        auto* Dialog = qobject_cast<TVornixIdfImport*>(QApplication::activeModalWidget());
+        if (!Dialog || !Dialog->ImportButton->isEnabled()) return;
+        if (Presses++ == 0) {
+            Dialog->AssemblyDirCb->setChecked(false);
+            Dialog->AssemblyPathEdit->setText(QString::fromStdString(Out));
+            Dialog->ImportButton->click();
+        } else {
+            Dialog->CancelButton->click();
+        }
+    });
+    Driver.start(20);
+    LaunchIdfImport(false);
+    Driver.stop();
+    EXPECT_EQ(Presses, 2);
+    EXPECT_TRUE(std::filesystem::exists(Out + "simple.VX_ASM"));
+    EXPECT_TRUE(std::filesystem::exists(Out + "simpleOutline.VX_PRT"));
 }
 
 TEST_F(StartUp, ConnectingWithoutAHookWrapperFails) {
