@@ -117,6 +117,10 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     // Vault mode's view: the vault folder in the disabled edit, "In Vault",
     // "Assembly Path from IDF Files" off and disabled.
     void ShowVaultFolder();
+    // The steps of CreatePcbPartNew between its set-up and its time line: the
+    // part, the outline extrusion, holes, features and the save. A stop or a
+    // missing part ends them early.
+    void BuildPcbPart(bool aCloseWhenDone);
     void ReportStepTime(const std::string& Step, double Seconds);
     // Ends a run that an unexpected error broke off: shows the error, then the
     // Status tab with the run's logs; the dialog stays open.

@@ -112,61 +112,63 @@ void TVornixIdfImport::CreatePcbPartNew(bool aCloseWhenDone) {
     ResetUnitFactor();
     {
         TBusyCursorScope Busy;
-        [&] {
-            if (!fVornixRoot) return;
-            std::string Name = ExtractFileName(StripFileExt(FBoardPartFilename));
-            std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, Name);
-            if (!Part) return;
-
-            std::shared_ptr<IVXFeature> Feature;
-            {
-                TBoardOutlineObjectList List;
-                List.SetOwnsObjects(true);
-                if (!FImportIDF->BoardOutlineOrPanelToList(List)) {
-                    LogError("Failed to get board outline");
-                    return;
-                }
-                FImportIDF->CutOutsToList(List);
-                Feature = ExtrudeBoardOutline(Part, List);
-            }
-
-            if (Feature) {
-                Part->Colour(16711680);
-                fBoardOutlineBody = GetFirstBody(Part);
-                if (!fBoardOutlineBody) LogError("Failed to get Board Outline Body");
-                if (StopCheck() || StopCheck()) return;
-                auto HolesStarted = std::chrono::steady_clock::now();
-                CutDrilledHoles(Part);
-                ReportStepTime("Cutting holes", SecondsSince(HolesStarted));
-                if (StopCheck()) return;
-                auto FeaturesStarted = std::chrono::steady_clock::now();
-                CreateMiscFeatures(Part);
-                ReportStepTime("Adding features", SecondsSince(FeaturesStarted));
-            }
-
-            if (StopCheck()) return;
-            std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
-            if (Session) {
-                UpDateCaption("Saving PCB Part: " + Name);
-                try {
-                    if (InVaultMode()) {
-                        Session->SaveToFolder(GetTempFolder());
-                    } else {
-                        std::string Error;
-                        if (!SaveSessionAndClose(Session, FBoardPartFilename, aCloseWhenDone, &Error))
-                            ReportException("saving " + FBoardPartFilename, Error);
-                    }
-                } catch (const std::exception& e) {
-                    ReportException("Exception on Save for : " + Name, e.what());
-                }
-                UpDateCaption("");
-            }
-        }();
+        BuildPcbPart(aCloseWhenDone);
     }
     UpDateCaption(" ");
     FImportIDF->SetProgressTime(false);
     LogSummary("Time for creating outline part : " + FImportIDF->ProgressElapsedTime());
     ReportStepTime("Creating board part", SecondsSince(Started));
+}
+
+void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
+    if (!fVornixRoot) return;
+    std::string Name = ExtractFileName(StripFileExt(FBoardPartFilename));
+    std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, Name);
+    if (!Part) return;
+
+    std::shared_ptr<IVXFeature> Feature;
+    {
+        TBoardOutlineObjectList List;
+        List.SetOwnsObjects(true);
+        if (!FImportIDF->BoardOutlineOrPanelToList(List)) {
+            LogError("Failed to get board outline");
+            return;
+        }
+        FImportIDF->CutOutsToList(List);
+        Feature = ExtrudeBoardOutline(Part, List);
+    }
+
+    if (Feature) {
+        Part->Colour(16711680);
+        fBoardOutlineBody = GetFirstBody(Part);
+        if (!fBoardOutlineBody) LogError("Failed to get Board Outline Body");
+        if (StopCheck() || StopCheck()) return;
+        auto HolesStarted = std::chrono::steady_clock::now();
+        CutDrilledHoles(Part);
+        ReportStepTime("Cutting holes", SecondsSince(HolesStarted));
+        if (StopCheck()) return;
+        auto FeaturesStarted = std::chrono::steady_clock::now();
+        CreateMiscFeatures(Part);
+        ReportStepTime("Adding features", SecondsSince(FeaturesStarted));
+    }
+
+    if (StopCheck()) return;
+    std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
+    if (Session) {
+        UpDateCaption("Saving PCB Part: " + Name);
+        try {
+            if (InVaultMode()) {
+                Session->SaveToFolder(GetTempFolder());
+            } else {
+                std::string Error;
+                if (!SaveSessionAndClose(Session, FBoardPartFilename, aCloseWhenDone, &Error))
+                    ReportException("saving " + FBoardPartFilename, Error);
+            }
+        } catch (const std::exception& e) {
+            ReportException("Exception on Save for : " + Name, e.what());
+        }
+        UpDateCaption("");
+    }
 }
 
 std::shared_ptr<IVXFeature> TVornixIdfImport::ExtrudeBoardOutline(const std::shared_ptr<IVXPartModel>& Part,

@@ -94,6 +94,21 @@ TEST_F(BuildFailures, AFailedAssemblySaveIsOneLineAndTheRunEndsWithItsAdvice) {
     EXPECT_EQ(Dialog->ModalResult(), mrNone);
 }
 
+TEST_F(BuildFailures, ABoardWhoseExtrusionFailsGetsNoHolesButIsSaved) {
+    OpenWithFaults();
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    // Four auto parts, then the board outline.
+    Faults->FailOn("IVXFeatures.AddBoss", TFaultMode::Throw, 5);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(CountLines(Dialog->FImportIDF->ErrorLog(), ""), 1) << ErrorLog();
+    EXPECT_EQ(
+        ErrorLog().rfind("Exception : Exception during Extrusion for : BoardOutline | Injected fault", 0), 0u)
+        << ErrorLog();
+    EXPECT_EQ(Faults->Calls("IVXFeatures.AddCut"), 0);
+    EXPECT_TRUE(std::filesystem::exists(Dialog->FBoardPartFilename));
+}
+
 TEST_F(BuildFailures, FailuresToCreateAPartOrTheAssemblyAreLogged) {
     OpenWithFaults();
     Faults->FailOn("IVXRoot.NewPart", TFaultMode::Throw, 1);
