@@ -204,6 +204,11 @@ class TIdfImportFormV4 : public QDialog {
     // Adds the rows of one section type from Row on; returns the next row.
     int AddHeightGridRowsForSections(TSectionType SectionType, int Row);
     void AddHeightGridRow(int Row, const TSection& Section);
+    // The row name of a library section: its package name, or the name of its
+    // own auto part when the package has several library entries.
+    std::string HeightGridKey(const TSection& Section, const PartResolution::TLibraryEntryIndex& Library) const;
+    // The height text the grid shows for a section's thickness.
+    std::string HeightGridText(const TSection& Section) const;
     void ApplyHeightGridToSections();
     void ApplyHeightsOfSectionType(TSectionType SectionType);
     void InitSelectionLists();

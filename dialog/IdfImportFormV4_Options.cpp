@@ -246,13 +246,17 @@ void TIdfImportFormV4::ShowFilteredHoleCountHints() {
 void TIdfImportFormV4::UpdateBoardThickness(bool ToIdf) {
     TSection* section = FImportIDF->FindFirstSection(stBOARD_OUTLINE);
     if (!section) return;
+    const std::string shown = FormatDialogLength(
+        ConvertUnits(FImportIDF->OutputUnits(), FFormUnits, section->Thickness()), FPrecision);
     if (!ToIdf) {
-        BrdThicknessEdit->setText(QString::fromStdString(FormatDialogLength(
-            ConvertUnits(FImportIDF->OutputUnits(), FFormUnits, section->Thickness()), FPrecision)));
+        BrdThicknessEdit->setText(QString::fromStdString(shown));
         return;
     }
+    // A thickness left as shown keeps the file's exact value (the edit shows
+    // it rounded to the dialog unit's decimals).
+    const std::string text = BrdThicknessEdit->text().toStdString();
     double value = 0;
-    if (TryStrToFloat(BrdThicknessEdit->text().toStdString(), value))
+    if (text != shown && TryStrToFloat(text, value))
         section->SetThickness(ConvertUnits(FFormUnits, FImportIDF->OutputUnits(), value));
     FImportIDF->UpdateBoardThickness();
 }

@@ -69,13 +69,15 @@ void TIdfImportFormV4::FillHeightGrid() {
 int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int Row) {
     TStringList paths;
     bool pathsChecked = false;
+    const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
+        const std::string key = HeightGridKey(section, library);
         bool listed = false;
         for (int r = 0; r < Row && !listed; ++r)
-            listed = SameText(Cell(HeightGrid, 0, r), section.FName);
+            listed = SameText(Cell(HeightGrid, 0, r), key);
         if (listed) continue;
         if (UseLibParts->isChecked()) {
             if (!pathsChecked) {
@@ -94,20 +96,30 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
                 continue;
         }
         AddHeightGridRow(Row, section);
+        SetCell(HeightGrid, 0, Row, key);
         ++Row;
     }
     return Row;
 }
 
+std::string TIdfImportFormV4::HeightGridKey(const TSection& Section,
+                                            const PartResolution::TLibraryEntryIndex& Library) const {
+    return Library.HasSeveralEntries(Section.FName)
+               ? PartResolution::PairPartName(Section.FName, Section.FPartNumber)
+               : Section.FName;
+}
+
+std::string TIdfImportFormV4::HeightGridText(const TSection& Section) const {
+    return Section.FThickness == 0
+               ? std::string("0")
+               : FormatDialogLength(ConvertUnits(FImportIDF->FOutputUnits, FFormUnits, Section.FThickness),
+                                    FPrecision);
+}
+
 void TIdfImportFormV4::AddHeightGridRow(int Row, const TSection& Section) {
     SetRowCount(HeightGrid, Row + 1);
     SetCell(HeightGrid, 0, Row, Section.FName);
-    const std::string height =
-        Section.FThickness == 0
-            ? std::string("0")
-            : FormatDialogLength(ConvertUnits(FImportIDF->FOutputUnits, FFormUnits, Section.FThickness),
-                                 FPrecision);
-    SetCell(HeightGrid, 1, Row, height);
+    SetCell(HeightGrid, 1, Row, HeightGridText(Section));
 }
 
 void TIdfImportFormV4::ApplyHeightGridToSections() {
@@ -116,14 +128,19 @@ void TIdfImportFormV4::ApplyHeightGridToSections() {
 }
 
 void TIdfImportFormV4::ApplyHeightsOfSectionType(TSectionType SectionType) {
+    const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
+        const std::string key = HeightGridKey(section, library);
         for (int r = 0; r < RowCount(HeightGrid); ++r) {
-            if (!SameText(Cell(HeightGrid, 0, r), section.FName)) continue;
-            section.FThickness =
-                ConvertUnits(FFormUnits, FImportIDF->FOutputUnits, StrToFloat(Cell(HeightGrid, 1, r)));
+            if (!SameText(Cell(HeightGrid, 0, r), key)) continue;
+            // A height the user left as shown keeps its exact value: the grid
+            // shows it rounded to the dialog unit's decimals.
+            const std::string text = Cell(HeightGrid, 1, r);
+            if (text != HeightGridText(section))
+                section.FThickness = ConvertUnits(FFormUnits, FImportIDF->FOutputUnits, StrToFloat(text));
             break;
         }
     }
