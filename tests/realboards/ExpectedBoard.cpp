@@ -15,7 +15,8 @@ std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ')
+            ++i;
         if (i >= line.size()) break;
         std::string f;
         if (line[i] == '"') {
@@ -24,7 +25,8 @@ std::vector<std::string> Fields(const std::string& line) {
             f = line.substr(i + 1, j - i - 1);
             i = j + 1;
         } else {
-            while (i < line.size() && static_cast<unsigned char>(line[i]) > ' ') f += line[i++];
+            while (i < line.size() && static_cast<unsigned char>(line[i]) > ' ')
+                f += line[i++];
         }
         out.push_back(f);
     }
@@ -40,7 +42,7 @@ double Num(const std::string& s) {
 
 double ToCm(const std::string& units) {
     if (units == "MM") return 0.1;
-    if (units == "THOU") return 2.54e-4;
+    if (units == "THOU") return 2.54e-3;
     throw std::runtime_error("unknown units " + units);
 }
 
@@ -161,13 +163,15 @@ Box Loop::Bounds() const {
 
 double Board::OutlineArea() const {
     double a = 0;
-    for (const auto& l : outline) a += (l.label == 0 ? 1 : -1) * l.Area();
+    for (const auto& l : outline)
+        a += (l.label == 0 ? 1 : -1) * l.Area();
     return a;
 }
 
 double Board::HoleArea() const {
     double a = 0;
-    for (const auto& h : holes) a += kPi * h.diameter * h.diameter / 4;
+    for (const auto& h : holes)
+        a += kPi * h.diameter * h.diameter / 4;
     return a;
 }
 

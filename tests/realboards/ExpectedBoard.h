@@ -57,14 +57,14 @@ struct LibraryEntry {
 };
 
 struct Board {
-    double thickness = 0; // centimetres
-    std::vector<Loop> outline;  // label 0 is the board, the rest are cut-outs
+    double thickness = 0;      // centimetres
+    std::vector<Loop> outline; // label 0 is the board, the rest are cut-outs
     std::vector<Hole> holes;
     std::vector<Placement> placements;
     std::vector<LibraryEntry> library;
 
-    double OutlineArea() const;  // board loop minus cut-outs
-    double HoleArea() const;     // pi r^2 of every drilled hole
+    double OutlineArea() const; // board loop minus cut-outs
+    double HoleArea() const;    // pi r^2 of every drilled hole
     Box OutlineBox() const;
     const LibraryEntry* Entry(const std::string& package, const std::string& partNumber) const;
 };

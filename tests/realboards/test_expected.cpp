@@ -40,7 +40,8 @@ TEST(ExpectedBoard, AreasAndBoxesOfArcsCircleAndSlot) {
 }
 
 TEST(ExpectedBoard, PlacedBoxesFollowRotationAndSide) {
-    expected::LibraryEntry e{"P", "N", 0.2, {{0, {{0, 0, 0}, {0.2, 0, 0}, {0.2, 0.1, 0}, {0, 0.1, 0}, {0, 0, 0}}}}};
+    expected::LibraryEntry e{
+        "P", "N", 0.2, {{0, {{0, 0, 0}, {0.2, 0, 0}, {0.2, 0.1, 0}, {0, 0.1, 0}, {0, 0, 0}}}}};
     struct Case {
         bool top;
         double rotation;
