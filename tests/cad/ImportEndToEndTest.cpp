@@ -16,6 +16,7 @@
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
 #include "cad/VornixIdfImportForm.h"
+#include "platform/SysUtils.h"
 #include "tests/cad/CadTestSupport.h"
 #include "vornix/VornixInspect.h"
 
@@ -175,6 +176,24 @@ TEST_F(ImportEndToEnd, CheckedHoleClassesAndKeepoutsShapeTheBoard) {
     std::string Verify = VerifyLog();
     EXPECT_NE(Verify.find("Added 4 holes to NonPlatedMountingHoles"), std::string::npos) << Verify;
     EXPECT_NE(Verify.find("Added 2 holes to PlatedPinHoles"), std::string::npos) << Verify;
+}
+
+TEST_F(ImportEndToEnd, BottomPartsSitOnTheBottomOfAnEditedBoardThickness) {
+    OpenBoard("simple");
+    Dialog->BrdThicknessEdit->setText(
+        QString::fromStdString("2" + std::string(1, DecimalSeparator()) + "000"));
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    TVxStepSummary Board = ReadStepSummary(Dialog->FBoardPartFilename);
+    EXPECT_NEAR(Board.Box.ZMin, -0.2, 1e-9);
+    EXPECT_NEAR(Board.Volume, kBoardAreaMm2 * 2.0 / 1000, 1e-9);
+    int Found = 0;
+    for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
+        if (C.Name == "SMALL") {
+            ++Found;
+            ExpectBox(C.Box, ExpectedBox(-2, -1, 2, 1, 4, 10, 5, 90, false, 2.0), "R1");
+        }
+    EXPECT_EQ(Found, 1);
 }
 
 TEST_F(ImportEndToEnd, APackageOfHeightZeroTakesTheDefaultHeightWithAWarning) {
