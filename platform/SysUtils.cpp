@@ -557,10 +557,8 @@ std::string Render(const TPattern& p, const std::string& intDigits, const std::s
         }
         out += c;
     }
-    if (p.IntPlaces == 0 && !afterPoint) {
-        // no placeholder at all: the pattern is all literal; Delphi writes
-        // the digits nowhere, so neither do we
-    }
+    // A pattern without any placeholder is all literal: the digits are
+    // written nowhere.
     return out;
 }
 
