@@ -99,25 +99,7 @@ bool TIdfFile::OpenIdfFiles(const std::string& DefaultPath) {
         return LoadFiles(true);
     }
 
-    FLibFile = FBoardFile;
-    FLibFile.Extension = GetLibraryFileExtFromBoardFileExt(FBoardFile.Extension);
-    FLibFile.Path = FLibFile.Directory + FLibFile.FileName + FLibFile.Extension;
-    const std::string onDisk = FindFileNoCase(FLibFile.Path);
-    if (!onDisk.empty() && FileExists(onDisk)) {
-        FLibFile = FilePathOf(onDisk);
-    } else {
-        dlg.FilterIndex = 1;
-        dlg.Filter = SetLibFileBrowseExt();
-        dlg.InitialDir = ExtractFilePath(DefaultPath);
-        dlg.FileName.clear();
-        dlg.Title = "Select IDF Library file";
-        if (dlg.Execute() && FileExists(dlg.FileName)) {
-            FLibFile.Path = dlg.FileName;
-            FLibFile.Directory = ExtractFilePath(dlg.FileName);
-        } else {
-            FLibFile.Path.clear();
-        }
-    }
+    PairLibraryFile(ExtractFilePath(DefaultPath));
     return LoadFiles(false);
 }
 
@@ -135,28 +117,34 @@ bool TIdfFile::OpenIDFfilesNoDialogue(const std::string& aIdfBrdFile) {
         return LoadFiles(true);
     }
 
+    PairLibraryFile(std::nullopt);
+    if (!FileExists(FBoardFile.Path)) return false;
+    return LoadFiles(false);
+}
+
+void TIdfFile::PairLibraryFile(const std::optional<std::string>& InitialDir) {
     FLibFile = FBoardFile;
     FLibFile.Extension = GetLibraryFileExtFromBoardFileExt(FBoardFile.Extension);
     FLibFile.Path = FLibFile.Directory + FLibFile.FileName + FLibFile.Extension;
     const std::string onDisk = FindFileNoCase(FLibFile.Path);
     if (!onDisk.empty() && FileExists(onDisk)) {
         FLibFile = FilePathOf(onDisk);
-    } else {
-        TOpenDialog& dlg = *FOpenDialog;
-        dlg.FilterIndex = 1;
-        dlg.Filter = SetLibFileBrowseExt();
-        dlg.FileName.clear();
-        dlg.Title = "Select IDF Library file";
-        if (dlg.Execute() && FileExists(dlg.FileName)) {
-            FLibFile.Path = dlg.FileName;
-            FLibFile.Directory = ExtractFilePath(dlg.FileName);
-        } else {
-            FLibFile.Path.clear();
-            FLibFile.Directory.clear();
-        }
+        return;
     }
-    if (!FileExists(FBoardFile.Path)) return false;
-    return LoadFiles(false);
+    TOpenDialog& dlg = *FOpenDialog;
+    dlg.FilterIndex = 1;
+    dlg.Filter = SetLibFileBrowseExt();
+    if (InitialDir) dlg.InitialDir = *InitialDir;
+    dlg.FileName.clear();
+    dlg.Title = "Select IDF Library file";
+    if (dlg.Execute() && FileExists(dlg.FileName)) {
+        FLibFile.Path = dlg.FileName;
+        FLibFile.Directory = ExtractFilePath(dlg.FileName);
+    } else {
+        // No library: nothing of the board's name is left to be read as one.
+        FLibFile.Path.clear();
+        FLibFile.Directory.clear();
+    }
 }
 
 bool TIdfFile::IdfBoardFileExists(const std::string& aIdfBoardFileName) {

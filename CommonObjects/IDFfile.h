@@ -13,6 +13,7 @@
 //    gives the invalid value 255 (IdfInvalid<T>()), which matches no member.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -306,6 +307,10 @@ class TIdfFile {
     // True when the board file has a PLACEMENT section (read by a temporary
     // model). File errors pass to the caller.
     bool CheckForPlacementSection();
+    // Sets the library file beside the board file (its extension paired with
+    // the board's); when none lies there, asks for one (the dialog opening in
+    // InitialDir when given). No file picked leaves the library path empty.
+    void PairLibraryFile(const std::optional<std::string>& InitialDir);
     std::string GetLibraryFileExtFromBoardFileExt(const std::string& aBrdFileExt);
     // Reads the board file (and, unless aIgnoreLibFile, the library file),
     // cleans and checks them and scans them into sections. A file that
