@@ -78,6 +78,15 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
             return e;
         };
 
+        // A library entry's first line: package name, part number, units and
+        // height (a height too small or not a number reads as 0).
+        auto takeEntryHeader = [&]() {
+            curName = F2[0];
+            curPartNumber = F2[1];
+            curUnits = F2[2];
+            curThickness = CheckedHeight(F2[3]);
+        };
+
         if (kind == stHEADER) {
             SetDecimalSep();
             const TFileType fileKind = FileTypeFromWord(FieldAt(F2, 0));
@@ -153,13 +162,9 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
                 i = e + 1;
                 continue;
             }
-            curName = F2[0];
-            curPartNumber = F2[1];
-            curUnits = F2[2];
-            curThickness = F2[3];
+            takeEntryHeader();
             FStatusLog.Add("Library file : " + kindName + " | Package Name: " + curName + ">" +
                            "Line:" + IntToStr(i + 1));
-            curThickness = CheckedHeight(curThickness);
             try {
                 auto s = std::make_shared<TSection>(this, kind, otNONE, ltNONE, curName, curPartNumber,
                                                     curUnits, curThickness, DataStrings, i + 2, e - 1);
@@ -182,16 +187,12 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
                 i = e + 1;
                 continue;
             }
-            curName = F2[0];
-            curPartNumber = F2[1];
-            curUnits = F2[2];
-            curThickness = F2[3];
+            takeEntryHeader();
             const std::string offsetText = F2[4];
             const std::string colourText = F2[5];
             if (F2.size() == 7) curCylOrSphere = F2[6];
             FStatusLog.Add("Library file : " + std::string("ALTIUMBODYELEMENT") +
                            " | Package Name: " + curName + ">" + "Line:" + IntToStr(i + 1));
-            curThickness = CheckedHeight(curThickness);
             try {
                 auto s = std::make_shared<TSection>(this, kind, otNONE, ltNONE, curName, curPartNumber,
                                                     curUnits, curThickness, DataStrings, i + 2, e - 1);
@@ -214,15 +215,11 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
                 i = e + 1;
                 continue;
             }
-            curName = F2[0];
-            curPartNumber = F2[1];
-            curUnits = F2[2];
-            curThickness = F2[3];
+            takeEntryHeader();
             double position[6];
             for (int k = 0; k < 6; ++k)
                 position[k] = StrToFloat(LocaliseDecimalSeparator(FieldAt(F3, k)));
             FStatusLog.Add("STEPMODEL" + std::string(">") + "Line:" + IntToStr(i + 1));
-            curThickness = CheckedHeight(curThickness);
             try {
                 auto s = std::make_shared<TSection>(this, kind, otNONE, ltNONE, curName, curPartNumber,
                                                     curUnits, curThickness, DataStrings, i + 3, e - 1);
