@@ -30,6 +30,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,7 +207,8 @@ class TIdfImportFormV4 : public QDialog {
     void AddHeightGridRow(int Row, const TSection& Section);
     // The row name of a library section: its package name, or the name of its
     // own auto part when the package has several library entries.
-    std::string HeightGridKey(const TSection& Section, const PartResolution::TLibraryEntryIndex& Library) const;
+    std::string HeightGridKey(const TSection& Section,
+                              const PartResolution::TLibraryEntryIndex& Library) const;
     // The height text the grid shows for a section's thickness.
     std::string HeightGridText(const TSection& Section) const;
     void ApplyHeightGridToSections();
@@ -524,8 +526,10 @@ class TIdfImportFormV4 : public QDialog {
     void SelectLogView(QRadioButton* View);
     // The help topic last asked for (ShowChmHelpTopic, ShowHlpHelpTopic).
     std::string FCurrentHelpFile, FLastHelpTopic;
-    // Replaces the model, refreshes the controls and runs the post-load set-up.
-    void AdoptModel(std::unique_ptr<TIdfFile> Model);
+    // Reads files into Model with Read; on success Model replaces the current
+    // model, the controls are refreshed and the post-load set-up runs. On a
+    // failure the current model is kept and the reader's errors are shown.
+    void ReadAndAdoptModel(std::unique_ptr<TIdfFile> Model, const std::function<bool(TIdfFile&)>& Read);
 
   private:
     void BuildForm();

@@ -210,40 +210,33 @@ std::unique_ptr<TIdfFile> TIdfImportFormV4::NewModelLikeCurrent() {
     return model;
 }
 
-void TIdfImportFormV4::AdoptModel(std::unique_ptr<TIdfFile> Model) {
-    FImportIDF = std::move(Model);
-    FBoardLoaded = true;
-    UpDateControls(this);
-    RunPostFileBrowseSetup();
-}
-
-namespace {
-
-// Tells the user why a chosen file was not taken (the model that read it is
-// dropped, so its error log would otherwise be lost).
-void ReportRejectedRead(const TIdfFile& model) {
-    if (model.FErrorLog.Count() == 0) return; // cancelled
+void TIdfImportFormV4::ReadAndAdoptModel(std::unique_ptr<TIdfFile> Model,
+                                         const std::function<bool(TIdfFile&)>& Read) {
+    bool ok = false;
+    try {
+        ok = Read(*Model);
+    } catch (const std::exception& e) {
+        Model->ReportErrors(e.what());
+    }
+    if (ok) {
+        FImportIDF = std::move(Model);
+        FBoardLoaded = true;
+        UpDateControls(this);
+        RunPostFileBrowseSetup();
+        return;
+    }
+    // The model that read the files is dropped, so its error log is shown
+    // now or lost; an empty one means the user cancelled.
+    if (Model->FErrorLog.Count() == 0) return;
     Prompts().MessageDlg("The chosen files could not be read; the files already loaded are kept.\n\n" +
-                             model.FErrorLog.Text(),
+                             Model->FErrorLog.Text(),
                          mtWarning, TMsgDlgButtons{mbOK});
 }
 
-} // namespace
-
 void TIdfImportFormV4::BoardFilePathEditDblClick(QObject* /*Sender*/) {
     // The chosen files replace the model only once they have been read.
-    auto model = NewModelLikeCurrent();
-    bool ok = false;
-    try {
-        ok = model->OpenIdfFiles(ExtractFilePath(BoardFilePathEdit->text().toStdString()));
-    } catch (const std::exception& e) {
-        model->ReportErrors(e.what());
-    }
-    if (ok) {
-        AdoptModel(std::move(model));
-        return;
-    }
-    ReportRejectedRead(*model);
+    const std::string startDir = ExtractFilePath(BoardFilePathEdit->text().toStdString());
+    ReadAndAdoptModel(NewModelLikeCurrent(), [&](TIdfFile& model) { return model.OpenIdfFiles(startDir); });
 }
 
 void TIdfImportFormV4::BoardFilePathButtonClick(QObject* Sender) {
@@ -264,17 +257,7 @@ void TIdfImportFormV4::LibraryFilePathEditDblClick(QObject* /*Sender*/) {
     auto model = NewModelLikeCurrent();
     model->FBoardFile = keptBoard;
     model->FLibFile = FilePathOf(chosen);
-    bool ok = false;
-    try {
-        ok = model->LoadFiles(false);
-    } catch (const std::exception& e) {
-        model->ReportErrors(e.what());
-    }
-    if (ok) {
-        AdoptModel(std::move(model));
-        return;
-    }
-    ReportRejectedRead(*model);
+    ReadAndAdoptModel(std::move(model), [](TIdfFile& m) { return m.LoadFiles(false); });
 }
 
 void TIdfImportFormV4::LibraryFilePathButtonClick(QObject* Sender) {
