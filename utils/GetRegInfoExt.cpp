@@ -51,18 +51,34 @@ bool TGetInfoFromRegistry::OpenDir(bool canCreate) {
 
 // ---- Readers ----
 
-int TGetInfoFromRegistry::GetIntegerFromRegistryExt(const std::string& aName, int aDefault) {
-    int result = aDefault;
-    bool writeBack = false;
+namespace {
+// Reads a value with read(value), which opens the key and sets value only when
+// the entry is there. A registry error gives the default and, when the entry
+// could not be read, writeBack() stores the default over it. The key is
+// closed afterwards either way.
+template <class T, class Read, class WriteBack>
+T RunReader(TRegistry& reg, const T& aDefault, Read read, WriteBack writeBack) {
+    T result = aDefault;
+    bool failed = false;
     try {
-        if (OpenDir(false) && FRegistry->ValueExists(aName)) result = FRegistry->ReadInteger(aName);
+        read(result);
     } catch (const ERegistryException&) {
         result = aDefault;
-        writeBack = true;
+        failed = true;
     }
-    FRegistry->CloseKey();
-    if (writeBack) SetIntegerInRegistry(aName, aDefault);
+    reg.CloseKey();
+    if (failed) writeBack();
     return result;
+}
+} // namespace
+
+int TGetInfoFromRegistry::GetIntegerFromRegistryExt(const std::string& aName, int aDefault) {
+    return RunReader(
+        *FRegistry, aDefault,
+        [&](int& v) {
+            if (OpenDir(false) && FRegistry->ValueExists(aName)) v = FRegistry->ReadInteger(aName);
+        },
+        [&] { SetIntegerInRegistry(aName, aDefault); });
 }
 
 int TGetInfoFromRegistry::GetIntegerFromRegistry(const std::string& aName) {
@@ -70,17 +86,12 @@ int TGetInfoFromRegistry::GetIntegerFromRegistry(const std::string& aName) {
 }
 
 bool TGetInfoFromRegistry::GetBooleanFromRegistryExt(const std::string& aName, bool aDefault) {
-    bool result = aDefault;
-    bool writeBack = false;
-    try {
-        if (OpenDir(false) && FRegistry->ValueExists(aName)) result = FRegistry->ReadBool(aName);
-    } catch (const ERegistryException&) {
-        result = aDefault;
-        writeBack = true;
-    }
-    FRegistry->CloseKey();
-    if (writeBack) SetBooleanInRegistry(aName, aDefault);
-    return result;
+    return RunReader(
+        *FRegistry, aDefault,
+        [&](bool& v) {
+            if (OpenDir(false) && FRegistry->ValueExists(aName)) v = FRegistry->ReadBool(aName);
+        },
+        [&] { SetBooleanInRegistry(aName, aDefault); });
 }
 
 bool TGetInfoFromRegistry::GetBooleanFromRegistry(const std::string& aName) {
@@ -89,20 +100,15 @@ bool TGetInfoFromRegistry::GetBooleanFromRegistry(const std::string& aName) {
 
 std::string TGetInfoFromRegistry::GetStringFromRegistryExt(const std::string& aName,
                                                            const std::string& aDefault) {
-    std::string result = aDefault;
-    bool writeBack = false;
-    try {
-        if (OpenDir(false) && FRegistry->ValueExists(aName)) {
+    return RunReader(
+        *FRegistry, aDefault,
+        [&](std::string& v) {
+            if (!OpenDir(false) || !FRegistry->ValueExists(aName)) return;
             std::string value = FRegistry->ReadString(aName);
-            if (!value.empty()) result = value;
-        }
-    } catch (const ERegistryException&) {
-        result = aDefault;
-        writeBack = true;
-    }
-    FRegistry->CloseKey();
-    if (writeBack) SetStringInRegistry(aName, aDefault);
-    return result;
+            // An empty entry reads as the default.
+            if (!value.empty()) v = value;
+        },
+        [&] { SetStringInRegistry(aName, aDefault); });
 }
 
 std::string TGetInfoFromRegistry::GetStringFromRegistry(const std::string& aName) {
@@ -110,17 +116,12 @@ std::string TGetInfoFromRegistry::GetStringFromRegistry(const std::string& aName
 }
 
 double TGetInfoFromRegistry::GetRealFromRegistryExt(const std::string& aName, double aDefault) {
-    double result = aDefault;
-    bool writeBack = false;
-    try {
-        if (OpenDir(false) && FRegistry->ValueExists(aName)) result = FRegistry->ReadFloat(aName);
-    } catch (const ERegistryException&) {
-        result = aDefault;
-        writeBack = true;
-    }
-    FRegistry->CloseKey();
-    if (writeBack) SetRealInRegistry(aName, aDefault);
-    return result;
+    return RunReader(
+        *FRegistry, aDefault,
+        [&](double& v) {
+            if (OpenDir(false) && FRegistry->ValueExists(aName)) v = FRegistry->ReadFloat(aName);
+        },
+        [&] { SetRealInRegistry(aName, aDefault); });
 }
 
 double TGetInfoFromRegistry::GetRealFromRegistry(const std::string& aName) {
@@ -128,14 +129,13 @@ double TGetInfoFromRegistry::GetRealFromRegistry(const std::string& aName) {
 }
 
 TDateTime TGetInfoFromRegistry::GetDateTimeFromRegistry(const std::string& aName) {
-    TDateTime result = -1;
-    try {
-        if (OpenDir(false) && FRegistry->ValueExists(aName)) result = FRegistry->ReadDateTime(aName);
-    } catch (const ERegistryException&) {
-        result = -1;
-    }
-    FRegistry->CloseKey();
-    return result;
+    // A date that cannot be read is -1 and is left as it is.
+    return RunReader(
+        *FRegistry, TDateTime(-1),
+        [&](TDateTime& v) {
+            if (OpenDir(false) && FRegistry->ValueExists(aName)) v = FRegistry->ReadDateTime(aName);
+        },
+        [] {});
 }
 
 // ---- Writers ----
