@@ -91,7 +91,7 @@ TEST_F(ImportEndToEnd, BuildsTheBoardTheAutoPartsAndTheAssembly) {
     EXPECT_NEAR(ReadStepSummary(Parts + "BOX10.VX_PRT").Box.ZMax, 0.5, 1e-9);
     EXPECT_NEAR(ReadStepSummary(Parts + "SMALL.VX_PRT").Box.ZMax, 0.4, 1e-9);
     EXPECT_NEAR(ReadStepSummary(Parts + "MULTI_PN-1.VX_PRT").Volume, 0.4 * 0.4 * 0.2, 1e-9);
-    EXPECT_NEAR(ReadStepSummary(Parts + "MULTI_PN-2.VX_PRT").Volume, 0.8 * 0.2 * 0.2, 1e-9);
+    EXPECT_NEAR(ReadStepSummary(Parts + "MULTI_PN-2.VX_PRT").Volume, 0.8 * 0.2 * 0.3, 1e-9);
     EXPECT_FALSE(std::filesystem::exists(Parts + "NOLIB.VX_PRT"));
     EXPECT_FALSE(std::filesystem::exists(Parts + "MULTI.VX_PRT"));
 
@@ -118,7 +118,7 @@ TEST_F(ImportEndToEnd, BuildsTheBoardTheAutoPartsAndTheAssembly) {
     Placed("BOX10", ExpectedBox(0, 0, 10, 6, 5, 70, 20, 90, true, T));  // U2
     Placed("SMALL", ExpectedBox(-2, -1, 2, 1, 4, 10, 5, 90, false, T)); // R1, bottom
     Placed("MULTI_PN-1", ExpectedBox(-2, -2, 2, 2, 2, 60, 60, 45, true, T));
-    Placed("MULTI_PN-2", ExpectedBox(0, 0, 8, 2, 2, 80, 50, 180, false, T));
+    Placed("MULTI_PN-2", ExpectedBox(0, 0, 8, 2, 3, 80, 50, 180, false, T));
     Placed("MULTI_PN-1", ExpectedBox(-2, -2, 2, 2, 2, 30, 50, 0, true, T)); // side BOTH: top
     ASSERT_EQ(Boxes[BoardPartName()].size(), 1u);
     ExpectBox(Boxes[BoardPartName()][0], TVxBox{false, 0, 0, -0.16, 10, 8, 0}, "placed board");
