@@ -130,8 +130,12 @@ void TVornixIdfImport::ImportButtonClick(QObject* Sender) {
     } catch (...) {
         // A preparation that fails keeps the dialog open.
         SetModalResult(mrNone);
+        if (InVaultMode()) AssemblyPathEdit->setEnabled(false);
         throw;
     }
+    // The preparation enables the assembly folder's edit; in vault mode it
+    // shows the vault folder, which is not typed in.
+    if (InVaultMode()) AssemblyPathEdit->setEnabled(false);
     if (!fOkToContinue) {
         SetModalResult(mrNone);
         return;
