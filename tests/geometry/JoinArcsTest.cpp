@@ -5,17 +5,9 @@
 #include <cmath>
 
 #include "geometry/BoardOutlineObjectList.h"
+#include "tests/geometry/OutlineTestShapes.h"
 
 namespace {
-
-constexpr double Deg = M_PI / 180.0;
-
-// An arc about (xc, yc) with radius r from angle a0 to angle a1 (degrees).
-int AddArcByAngles(TBoardOutlineObjectList& l, double xc, double yc, double r, double a0, double a1,
-                   bool cw = false) {
-    return l.AddArcExt(xc + r * std::cos(a0 * Deg), yc + r * std::sin(a0 * Deg), xc + r * std::cos(a1 * Deg),
-                       yc + r * std::sin(a1 * Deg), xc, yc, r, a0, a1, cw);
-}
 
 struct JoinCase {
     const char* name;

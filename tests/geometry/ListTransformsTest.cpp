@@ -9,23 +9,7 @@
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/Classes.h"
 #include "platform/Exceptions.h"
-
-namespace {
-
-std::shared_ptr<TBoardOutlineObjectList> NewList() {
-    auto l = std::make_shared<TBoardOutlineObjectList>();
-    l->SetOwnsObjects(true);
-    return l;
-}
-
-void AddSquare(TBoardOutlineObjectList& l, double x, double y, double s) {
-    l.AddLine(x, y, x + s, y);
-    l.AddLine(x + s, y, x + s, y + s);
-    l.AddLine(x + s, y + s, x, y + s);
-    l.AddLine(x, y + s, x, y);
-}
-
-} // namespace
+#include "tests/geometry/OutlineTestShapes.h"
 
 TEST(ListTransforms, ApplyFactorScalesElementsAndListValues) {
     TBoardOutlineObjectList l;

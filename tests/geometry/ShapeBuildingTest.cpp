@@ -11,31 +11,9 @@
 #include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
+#include "tests/geometry/OutlineTestShapes.h"
 
 namespace {
-
-constexpr double Deg = M_PI / 180.0;
-
-int AddArcByAngles(TBoardOutlineObjectList& l, double xc, double yc, double r, double a0, double a1,
-                   bool cw = false) {
-    return l.AddArcExt(xc + r * std::cos(a0 * Deg), yc + r * std::sin(a0 * Deg), xc + r * std::cos(a1 * Deg),
-                       yc + r * std::sin(a1 * Deg), xc, yc, r, a0, a1, cw);
-}
-
-// Square with lines of side s from (x, y), counter-clockwise or clockwise.
-void AddSquare(TBoardOutlineObjectList& l, double x, double y, double s, bool cw = false) {
-    if (!cw) {
-        l.AddLine(x, y, x + s, y);
-        l.AddLine(x + s, y, x + s, y + s);
-        l.AddLine(x + s, y + s, x, y + s);
-        l.AddLine(x, y + s, x, y);
-    } else {
-        l.AddLine(x, y, x, y + s);
-        l.AddLine(x, y + s, x + s, y + s);
-        l.AddLine(x + s, y + s, x + s, y);
-        l.AddLine(x + s, y, x, y);
-    }
-}
 
 // Rounded rectangle 10 x 6 with corner radius 1, counter-clockwise.
 void AddRoundedRectangle(TBoardOutlineObjectList& l) {

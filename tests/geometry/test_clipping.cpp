@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "geometry/Clipper4Connector.h"
+#include "tests/geometry/OutlineTestShapes.h"
 #include "platform/Prompts.h"
 
 namespace {
@@ -43,17 +44,6 @@ std::set<Point> Corners(const TBoardOutlineObjectList& list) {
     for (const auto& rec : list)
         corners.insert({rec->X1, rec->Y1});
     return corners;
-}
-
-void ExpectClosedChain(const TBoardOutlineObjectList& list) {
-    ASSERT_GT(list.Count(), 2);
-    for (int i = 0; i < list.Count(); ++i) {
-        const auto& a = list.GetRecord(i);
-        const auto& b = list.GetRecord((i + 1) % list.Count());
-        EXPECT_EQ(a->Element, etLine);
-        EXPECT_EQ(a->X2, b->X1) << i;
-        EXPECT_EQ(a->Y2, b->Y1) << i;
-    }
 }
 
 // Answers every message box with No and counts them.
@@ -138,7 +128,7 @@ TEST(ClipOutlineLists, UnionOfOverlappingSquaresIsOneOutlineWithEightCorners) {
     ASSERT_EQ(lists.Count(), 1);
     const auto& merged = *lists[0];
     EXPECT_EQ(merged.Count(), 8);
-    ExpectClosedChain(merged);
+    ExpectClosedChainOfLines(merged);
     const std::set<Point> expected{{0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 10}, {0, 10}};
     EXPECT_EQ(Corners(merged), expected);
     EXPECT_EQ(merged.ListName, "First");
@@ -290,7 +280,7 @@ TEST(PolygonPointsToNormalList, RepeatedFirstPointIsDropped) {
         EXPECT_EQ(list.GetRecord(i)->X1, expected[i].first);
         EXPECT_EQ(list.GetRecord(i)->Y1, expected[i].second);
     }
-    ExpectClosedChain(list);
+    ExpectClosedChainOfLines(list);
     EXPECT_EQ(list.ListName, "Hole");
 }
 
@@ -301,7 +291,7 @@ TEST(PolygonPointsToNormalList, ChainClosesBackToTheFirstPoint) {
         list.AddLine(p.first, p.second, 0, 0);
     ASSERT_TRUE(list.PolygonPointsToNormalList(0));
     ASSERT_EQ(list.Count(), 3);
-    ExpectClosedChain(list);
+    ExpectClosedChainOfLines(list);
     EXPECT_EQ(list.GetRecord(2)->X2, 0);
     EXPECT_EQ(list.GetRecord(2)->Y2, 0);
 
@@ -316,7 +306,7 @@ TEST(PolygonPointsToNormalList, RepeatedPointsInsideAreDroppedAsZeroLengthLines)
         list.AddLine(p.first, p.second, 0, 0);
     ASSERT_TRUE(list.PolygonPointsToNormalList(0));
     EXPECT_EQ(list.Count(), 4);
-    ExpectClosedChain(list);
+    ExpectClosedChainOfLines(list);
 }
 
 TEST(PolygonPointsToNormalList, PolygonThroughItsStartTwiceKeepsItsFirstLoop) {
@@ -326,6 +316,6 @@ TEST(PolygonPointsToNormalList, PolygonThroughItsStartTwiceKeepsItsFirstLoop) {
         list.AddLine(p.first, p.second, 0, 0);
     ASSERT_TRUE(list.PolygonPointsToNormalList(0));
     ASSERT_EQ(list.Count(), 3);
-    ExpectClosedChain(list);
+    ExpectClosedChainOfLines(list);
     EXPECT_EQ(Corners(list), (std::set<Point>{{0, 0}, {10, 0}, {10, 10}}));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "geometry/BoardOutlineObjectList.h"
+#include "tests/geometry/OutlineTestShapes.h"
 
 namespace {
 
@@ -22,25 +23,6 @@ std::shared_ptr<TOutlineObject> MakeArc(double xc, double yc, double r, double a
 
 std::shared_ptr<TOutlineObject> MakeCircleLike(TElementType kind, double xc, double yc, double r) {
     return std::make_shared<TOutlineObject>(kind, 0, 0, 0, 0, xc, yc, r, 0, 360, false);
-}
-
-std::shared_ptr<TBoardOutlineObjectList> NewList() {
-    auto list = std::make_shared<TBoardOutlineObjectList>();
-    list->SetOwnsObjects(true);
-    return list;
-}
-
-// Every element of the list is a line and each line starts where the one
-// before it ended (the last one ending where the first starts).
-void ExpectClosedChainOfLines(const TBoardOutlineObjectList& list, double tol = 1e-9) {
-    ASSERT_GT(list.Count(), 0);
-    for (int i = 0; i < list.Count(); ++i) {
-        const auto& a = list.GetRecord(i);
-        const auto& b = list.GetRecord((i + 1) % list.Count());
-        EXPECT_EQ(a->Element, etLine) << i;
-        EXPECT_NEAR(a->X2, b->X1, tol) << i;
-        EXPECT_NEAR(a->Y2, b->Y1, tol) << i;
-    }
 }
 
 void ExpectAllEndsOnRadius(const TBoardOutlineObjectList& list, double xc, double yc, double r,
@@ -123,7 +105,7 @@ TEST(ArcToChords, CirclesGoAllTheWayRoundFromAngleZero) {
             ASSERT_EQ(circle->ArcObjectToListInObjectList(1e-5, sweep, lists), 0);
             const auto& chords = *lists[0];
             EXPECT_EQ(chords.Count(), count) << kind << " sweep " << sweep;
-            ExpectClosedChainOfLines(chords);
+            ExpectClosedChainOfLines(chords, 1e-9);
             EXPECT_DOUBLE_EQ(chords.GetRecord(0)->X1, 4);
             EXPECT_DOUBLE_EQ(chords.GetRecord(0)->Y1, 4);
             EXPECT_DOUBLE_EQ(chords.GetRecord(count - 1)->X2, 4);
@@ -231,7 +213,7 @@ TEST(StrokeArcs, CircleBecomesOneLoopOfSeventyTwoChords) {
     list.AddCircle(5, 6, 10);
     ASSERT_TRUE(list.StrokeArcs(1e-5));
     ASSERT_EQ(list.Count(), 72);
-    ExpectClosedChainOfLines(list);
+    ExpectClosedChainOfLines(list, 1e-9);
     EXPECT_DOUBLE_EQ(list.GetRecord(0)->X1, 15);
     EXPECT_DOUBLE_EQ(list.GetRecord(0)->Y1, 6);
     EXPECT_DOUBLE_EQ(list.GetRecord(71)->X2, 15);
@@ -361,7 +343,7 @@ TEST(OvalPolygon, StraightEdgesAndEndArcsOfTheOval) {
     EXPECT_EQ(polygon.ListNetName, "N1");
     EXPECT_EQ(polygon.LayerName, "TOP");
     ASSERT_EQ(polygon.Count(), 2 + 18 + 18);
-    ExpectClosedChainOfLines(polygon);
+    ExpectClosedChainOfLines(polygon, 1e-9);
     int straight = 0;
     double xl = 1e9, xh = -1e9, yl = 1e9, yh = -1e9;
     for (const auto& rec : polygon) {

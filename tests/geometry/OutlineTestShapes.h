@@ -1,0 +1,54 @@
+#pragma once
+// Outline builders and checks shared by the geometry tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/BoardOutlineObjectList.h"
+
+inline constexpr double Deg = M_PI / 180.0;
+
+// An empty list that owns its elements.
+inline std::shared_ptr<TBoardOutlineObjectList> NewList() {
+    auto list = std::make_shared<TBoardOutlineObjectList>();
+    list->SetOwnsObjects(true);
+    return list;
+}
+
+// Adds an arc about (xc, yc) with radius r from angle a0 to angle a1
+// (degrees); gives its index.
+inline int AddArcByAngles(TBoardOutlineObjectList& l, double xc, double yc, double r, double a0, double a1,
+                          bool cw = false) {
+    return l.AddArcExt(xc + r * std::cos(a0 * Deg), yc + r * std::sin(a0 * Deg), xc + r * std::cos(a1 * Deg),
+                       yc + r * std::sin(a1 * Deg), xc, yc, r, a0, a1, cw);
+}
+
+// Adds a square of lines with side s from (x, y), counter-clockwise or clockwise.
+inline void AddSquare(TBoardOutlineObjectList& l, double x, double y, double s, bool cw = false) {
+    if (!cw) {
+        l.AddLine(x, y, x + s, y);
+        l.AddLine(x + s, y, x + s, y + s);
+        l.AddLine(x + s, y + s, x, y + s);
+        l.AddLine(x, y + s, x, y);
+    } else {
+        l.AddLine(x, y, x, y + s);
+        l.AddLine(x, y + s, x + s, y + s);
+        l.AddLine(x + s, y + s, x + s, y);
+        l.AddLine(x + s, y, x, y);
+    }
+}
+
+// Every element of the list is a line and each line starts where the one
+// before it ended, the last one ending where the first starts (within tol;
+// exactly by default). Three lines at least enclose something.
+inline void ExpectClosedChainOfLines(const TBoardOutlineObjectList& list, double tol = 0) {
+    ASSERT_GT(list.Count(), 2);
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto& a = list.GetRecord(i);
+        const auto& b = list.GetRecord((i + 1) % list.Count());
+        EXPECT_EQ(a->Element, etLine) << i;
+        EXPECT_NEAR(a->X2, b->X1, tol) << i;
+        EXPECT_NEAR(a->Y2, b->Y1, tol) << i;
+    }
+}
