@@ -2,7 +2,9 @@
 // Helpers of the IDF model tests: fixture paths and loading board and
 // library texts through real files.
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
@@ -44,4 +46,28 @@ class SeparatorRestorer {
 inline std::string Idf3Header(const std::string& units = "MM") {
     return ".HEADER\nBOARD_FILE 3.0 \"Tester\" 2026/01/01.00:00:00 1\ntest_board " + units +
            "\n.END_HEADER\n";
+}
+
+// A drilled hole of a test section (lengths in centimetres).
+struct Hole {
+    double diameter, x, y;
+    TPlatingStyle plating = psPTH;
+    THoleType type = htPIN;
+};
+
+// A DRILLED_HOLES section holding the holes as records, in order.
+inline std::shared_ptr<TSection> HolesSection(const std::vector<Hole>& holes) {
+    auto section = TSection::CreateNew();
+    section->SetSectType(stDRILLED_HOLES);
+    for (const Hole& h : holes) {
+        auto rec = std::make_unique<TDataRec>();
+        rec->RecType = rtDRILLED_HOLE;
+        rec->X = h.x;
+        rec->Y = h.y;
+        rec->Radius = h.diameter / 2;
+        rec->PlatingStyle = h.plating;
+        rec->HoleType = h.type;
+        section->Add(std::move(rec));
+    }
+    return section;
 }

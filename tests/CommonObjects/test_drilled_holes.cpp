@@ -12,32 +12,10 @@
 #include "CommonObjects/IDFfile.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/SysUtils.h"
+#include "tests/CommonObjects/IdfTestSupport.h"
 #include "tests/support/ScriptedPrompts.h"
 
 namespace {
-
-struct Hole {
-    double diameter, x, y; // centimetres
-    TPlatingStyle plating = psPTH;
-    THoleType type = htPIN;
-};
-
-std::shared_ptr<TSection> HolesSection(const std::vector<Hole>& holes) {
-    auto section = TSection::CreateNew();
-    section->SetSectType(stDRILLED_HOLES);
-    for (const Hole& h : holes) {
-        auto rec = std::make_unique<TDataRec>();
-        rec->RecType = rtDRILLED_HOLE;
-        rec->Loop = 0;
-        rec->X = h.x;
-        rec->Y = h.y;
-        rec->Radius = h.diameter / 2;
-        rec->PlatingStyle = h.plating;
-        rec->HoleType = h.type;
-        section->Add(std::move(rec));
-    }
-    return section;
-}
 
 class DrilledHoles : public ::testing::Test {
   protected:

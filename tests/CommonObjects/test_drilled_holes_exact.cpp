@@ -17,31 +17,12 @@
 #include "geometry/BoardOutlineObjectList.h"
 #include "geometry/Clipper4Connector.h"
 #include "platform/SysUtils.h"
+#include "tests/CommonObjects/IdfTestSupport.h"
 
 namespace {
 
 constexpr double GridFactor = 393700787.4015748;
 constexpr double GridToModel = 2.54e-9;
-
-struct Hole {
-    double diameter, x, y;
-};
-
-std::shared_ptr<TSection> HolesSection(const std::vector<Hole>& holes) {
-    auto section = TSection::CreateNew();
-    section->SetSectType(stDRILLED_HOLES);
-    for (const Hole& h : holes) {
-        auto rec = std::make_unique<TDataRec>();
-        rec->RecType = rtDRILLED_HOLE;
-        rec->X = h.x;
-        rec->Y = h.y;
-        rec->Radius = h.diameter / 2;
-        rec->PlatingStyle = psPTH;
-        rec->HoleType = htPIN;
-        section->Add(std::move(rec));
-    }
-    return section;
-}
 
 std::string Millimetres(double grid) {
     return FloatToStr(ConvertUnits(utCM, utMM, grid * GridToModel));
