@@ -9,9 +9,7 @@
 #include <QPixmap>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "dialog/IdfImportFormV4.h"
@@ -22,14 +20,21 @@
 
 inline std::string DialogFixtureText(const std::string& name) {
     const char* src = std::getenv("VORNIX_SOURCE_DIR");
-    const std::string path = std::string(src ? src : ".") + "/tests/fixtures/dialog/" + name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadFileText(std::string(src ? src : ".") + "/tests/fixtures/dialog/" + name);
 }
 
 using TDialogPtr = std::unique_ptr<TIdfImportFormV4, TIdfImportFormV4::Deleter>;
+
+// The dialog set up as the CAD-specific start-up sets it, its settings kept
+// through reg.
+inline TDialogPtr NewImportForm(TGetInfoFromRegistry& reg) {
+    TDialogPtr form = TIdfImportFormV4::CreateForm<TIdfImportFormV4>();
+    form->FReg = &reg;
+    form->FPartExt = ".VX_PRT";
+    form->FAssyExt = ".VX_ASM";
+    form->FImportIDF->FOutputUnits = utCM;
+    return form;
+}
 
 class DialogTest : public ::testing::Test {
   protected:
@@ -41,14 +46,7 @@ class DialogTest : public ::testing::Test {
         Form = NewForm();
     }
 
-    TDialogPtr NewForm() {
-        TDialogPtr form = TIdfImportFormV4::CreateForm<TIdfImportFormV4>();
-        form->FReg = &Reg;
-        form->FPartExt = ".VX_PRT";
-        form->FAssyExt = ".VX_ASM";
-        form->FImportIDF->FOutputUnits = utCM; // as the CAD-specific dialog sets it
-        return form;
-    }
+    TDialogPtr NewForm() { return NewImportForm(Reg); }
 
     std::string Board(const std::string& name) const { return Dir.Path() + "boards/" + name; }
 

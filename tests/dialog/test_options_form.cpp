@@ -19,6 +19,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestServices.h"
+#include "tests/dialog/test_dialog_support.h"
 #include "utils/GetRegInfoExt.h"
 
 namespace {
@@ -64,18 +65,12 @@ std::string FullBoard() {
            ".END_DRILLED_HOLES\n";
 }
 
-using TDialogPtr = std::unique_ptr<TIdfImportFormV4, TIdfImportFormV4::Deleter>;
-
 class OptionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetDecimalSeparator('.');
         Reg.SetKey("Vornix\\IDF");
-        Form = TIdfImportFormV4::CreateForm<TIdfImportFormV4>();
-        Form->FReg = &Reg;
-        Form->FPartExt = ".VX_PRT";
-        Form->FAssyExt = ".VX_ASM";
-        Form->FImportIDF->FOutputUnits = utCM; // as the CAD-specific dialog sets it
+        Form = NewImportForm(Reg);
     }
     void TearDown() override {
         Form.reset();

@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
@@ -24,6 +22,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestServices.h"
+#include "tests/dialog/test_dialog_support.h"
 #include "utils/GetRegInfoExt.h"
 
 namespace {
@@ -33,10 +32,7 @@ std::string FixtureDir() {
 }
 
 std::string FixtureText(const std::string& name) {
-    std::ifstream in(FixtureDir() + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadFileText(FixtureDir() + name);
 }
 
 int LogCount(const TSearchStringList& log, const std::string& line) {
@@ -46,17 +42,11 @@ int LogCount(const TSearchStringList& log, const std::string& line) {
     return n;
 }
 
-using TDialogPtr = std::unique_ptr<TIdfImportFormV4, TIdfImportFormV4::Deleter>;
-
 class PartsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Reg.SetKey("Vornix\\IDF");
-        Form = TIdfImportFormV4::CreateForm<TIdfImportFormV4>();
-        Form->FReg = &Reg;
-        Form->FPartExt = ".VX_PRT";
-        Form->FAssyExt = ".VX_ASM";
-        Form->FImportIDF->FOutputUnits = utCM;
+        Form = NewImportForm(Reg);
         Dir.Write("parts.emp", FixtureText("parts.emp"));
         const std::string board = Dir.Write("parts.emn", FixtureText("parts.emn"));
         Prompts->ExpectOpenFile(board);

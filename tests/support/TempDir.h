@@ -14,6 +14,7 @@ class TempDir {
     std::string File(const std::string& name) const { return FPath + name; }
     // Writes a file (creating its folders); returns its path.
     std::string Write(const std::string& name, const std::string& content) const;
+    // The whole content of a file in the folder ("" when it cannot be read).
     std::string Read(const std::string& name) const;
     // Creates a sub-folder; returns its path with a trailing '/'.
     std::string MakeDir(const std::string& name) const;
@@ -21,3 +22,6 @@ class TempDir {
   private:
     std::string FPath;
 };
+
+// The whole content of the file at path, as bytes ("" when it cannot be read).
+std::string ReadFileText(const std::string& path);

@@ -70,18 +70,18 @@ TEST(FaultInjector, NilAndFailedResultsOnTheNthCall) {
 }
 
 TEST(FaultInjector, FailingPlacementAndProbe) {
-    TempFolder folder;
+    TempDir folder;
     Decorated v;
     auto part = Plate(v.Root);
-    Supports<IVXSession>(part)->SaveAs(Variant(folder.Str()), "Plate");
+    Supports<IVXSession>(part)->SaveAs(Variant(folder.Path()), "Plate");
     v.Faults->FailOn("IVXOccurrences.Add", TFaultMode::Throw, 2);
     v.Faults->FailOn("IVXRoot.Probe");
     auto assembly = v.Root->NewAssembly("A");
     ASSERT_TRUE(Supports<IVXSession>(assembly));
     auto occurrences = assembly->RootOccurrence()->Occurrences();
-    EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "Plate.VX_PRT"), nullptr));
-    EXPECT_THROW(occurrences->Add(Variant(folder.Str() + "Plate.VX_PRT"), nullptr), EOleException);
-    EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "Plate.VX_PRT"), nullptr));
+    EXPECT_TRUE(occurrences->Add(Variant(folder.Path() + "Plate.VX_PRT"), nullptr));
+    EXPECT_THROW(occurrences->Add(Variant(folder.Path() + "Plate.VX_PRT"), nullptr), EOleException);
+    EXPECT_TRUE(occurrences->Add(Variant(folder.Path() + "Plate.VX_PRT"), nullptr));
     EXPECT_EQ(occurrences->Count(), 2);
     EXPECT_THROW(v.Root->Probe(), EOleException);
 }

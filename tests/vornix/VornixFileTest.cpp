@@ -4,8 +4,8 @@
 
 #include "vornix/VornixInspect.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace vxtest;
 
@@ -22,15 +22,8 @@ std::shared_ptr<IVXPartModel> MakeBlock(const std::shared_ptr<IVXRoot>& root, co
     return part;
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(VornixFile, PartSavedAndReadBackKeepsVolumeInCentimetres) {
-    TempFolder folder;
+    TempDir folder;
     auto root = NewRoot();
     auto part = root->NewPart("Disc", 0);
     auto sketch = part->Sketches()->Add(0, XyPlane(part), "Disc");
@@ -40,12 +33,12 @@ TEST(VornixFile, PartSavedAndReadBackKeepsVolumeInCentimetres) {
     part->Colour(0x0000FF); // red as a TColor
     auto session = Supports<IVXSession>(part);
     ASSERT_TRUE(session);
-    session->SaveAs(Variant(folder.Str()), "Disc");
-    const std::string file = folder.Str() + "Disc.VX_PRT";
+    session->SaveAs(Variant(folder.Path()), "Disc");
+    const std::string file = folder.Path() + "Disc.VX_PRT";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(session->FullName(), file);
 
-    const std::string text = ReadText(file);
+    const std::string text = ReadFileText(file);
     EXPECT_NE(text.find("AUTOMOTIVE_DESIGN"), std::string::npos); // AP214
     EXPECT_NE(text.find(".CENTI."), std::string::npos);
 
@@ -58,37 +51,37 @@ TEST(VornixFile, PartSavedAndReadBackKeepsVolumeInCentimetres) {
     EXPECT_EQ(summary.Solids, 1);
 
     // SaveToFolder uses the document's own name; Close ends the session.
-    TempFolder other;
-    session->SaveToFolder(other.Str());
-    EXPECT_TRUE(std::filesystem::exists(other.Str() + "Disc.VX_PRT"));
+    TempDir other;
+    session->SaveToFolder(other.Path());
+    EXPECT_TRUE(std::filesystem::exists(other.Path() + "Disc.VX_PRT"));
     session->Close(false);
     EXPECT_THROW(part->Sketches(), EOleException);
 }
 
 TEST(VornixFile, EmptyPartStillSaves) {
-    TempFolder folder;
+    TempDir folder;
     auto root = NewRoot();
     auto part = root->NewPart("Nothing", 0);
-    Supports<IVXSession>(part)->SaveAs(Variant(folder.Str()), "Nothing");
-    EXPECT_TRUE(std::filesystem::exists(folder.Str() + "Nothing.VX_PRT"));
+    Supports<IVXSession>(part)->SaveAs(Variant(folder.Path()), "Nothing");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "Nothing.VX_PRT"));
 }
 
 TEST(VornixFile, SaveFailuresRaiseAndLeaveNoFile) {
-    TempFolder folder;
+    TempDir folder;
     auto root = NewRoot();
     auto session = Supports<IVXSession>(MakeBlock(root, "Block"));
-    EXPECT_THROW(session->SaveAs(Variant(folder.Str() + "missing/"), "Block"), EOleException);
+    EXPECT_THROW(session->SaveAs(Variant(folder.Path() + "missing/"), "Block"), EOleException);
     EXPECT_THROW(session->SaveAs(Variant(""), "Block"), EOleException);
-    EXPECT_THROW(session->SaveAs(Variant(folder.Str()), "../Block"), EOleException);
+    EXPECT_THROW(session->SaveAs(Variant(folder.Path()), "../Block"), EOleException);
     EXPECT_THROW(session->SaveToFolder(""), EOleException);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // Board 10 x 8 x 0.16 below z = 0; block A on top at (5, 3) turned 90
 // degrees; block B on the bottom at (5, 3), angle 0, flipped as the
 // placement code does it.
 TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
-    TempFolder folder;
+    TempDir folder;
     auto root = NewRoot();
     {
         auto board = root->NewPart("Board", 0);
@@ -97,10 +90,10 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
         ASSERT_FALSE(Boss(board, sketch, 0.16, true)->Failed());
         board->Colour(0xFF0000);
         auto session = Supports<IVXSession>(board);
-        session->SaveAs(Variant(folder.Str()), "Board");
+        session->SaveAs(Variant(folder.Path()), "Board");
         session->Close(false);
         auto block = Supports<IVXSession>(MakeBlock(root, "Block"));
-        block->SaveAs(Variant(folder.Str()), "Block");
+        block->SaveAs(Variant(folder.Path()), "Block");
         block->Close(false);
     }
     auto assembly = root->NewAssembly("Top");
@@ -111,17 +104,17 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
     auto occurrences = assembly->RootOccurrence()->Occurrences();
 
     auto board =
-        occurrences->Add(Variant(folder.Str() + "Board.VX_PRT"), factory->CreateTranslation(0, 0, 0));
+        occurrences->Add(Variant(folder.Path() + "Board.VX_PRT"), factory->CreateTranslation(0, 0, 0));
     board->Anchored(true);
     board->Colour(0x00FF00);
     EXPECT_TRUE(board->Anchored());
 
-    auto a = occurrences->Add(Variant(folder.Str() + "Block.VX_PRT"), factory->CreateTranslation(5, 3, 0));
+    auto a = occurrences->Add(Variant(folder.Path() + "Block.VX_PRT"), factory->CreateTranslation(5, 3, 0));
     a->ApplyTransformation(factory->CreateRotation(factory->CreateVector(0, 0, 1),
                                                    factory->CreatePoint(5, 3, 0), 90 * kPi / 180));
 
     auto b =
-        occurrences->Add(Variant(folder.Str() + "Block.VX_PRT"), factory->CreateTranslation(5, 3, -0.16));
+        occurrences->Add(Variant(folder.Path() + "Block.VX_PRT"), factory->CreateTranslation(5, 3, -0.16));
     b->ApplyTransformation(
         factory->CreateRotation(factory->CreateVector(1, 0, 0), factory->CreatePoint(0, 3, -0.16), kPi));
     b->ApplyTransformation(factory->CreateRotation(factory->CreateVector(0, 0, 1),
@@ -149,8 +142,8 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
     check(OccurrenceBox(b), bBox);
     check(OccurrenceBox(assembly->RootOccurrence()), Expect{0, 0, -0.66, 10, 8, 0.5});
 
-    session->SaveAs(Variant(folder.Str()), "Top");
-    const std::string file = folder.Str() + "Top.VX_ASM";
+    session->SaveAs(Variant(folder.Path()), "Top");
+    const std::string file = folder.Path() + "Top.VX_ASM";
     const TVxStepSummary summary = ReadStepSummary(file);
     ASSERT_EQ(summary.Components.size(), 3u);
     check(summary.Components[0].Box, boardBox);
@@ -168,46 +161,46 @@ TEST(VornixFile, AssemblyPlacesRotatedAndFlippedParts) {
     auto sub = outer->RootOccurrence()->Occurrences()->Add(
         Variant(file), Supports<IVXSession>(outer)->GeometryFactory()->CreateTranslation(0, 0, 1));
     check(OccurrenceBox(sub), Expect{0, 0, 0.34, 10, 8, 1.5});
-    Supports<IVXSession>(outer)->SaveAs(Variant(folder.Str()), "Outer");
-    const TVxStepSummary nested = ReadStepSummary(folder.Str() + "Outer.VX_ASM");
+    Supports<IVXSession>(outer)->SaveAs(Variant(folder.Path()), "Outer");
+    const TVxStepSummary nested = ReadStepSummary(folder.Path() + "Outer.VX_ASM");
     ASSERT_EQ(nested.Components.size(), 1u);
     check(nested.Components[0].Box, Expect{0, 0, 0.34, 10, 8, 1.5});
     EXPECT_NEAR(nested.Volume, summary.Volume, 1e-6);
 }
 
 TEST(VornixFile, AnyStepFileUnderThePartNamesLoads) {
-    TempFolder folder;
+    TempDir folder;
     auto root = NewRoot();
     auto part = MakeBlock(root, "Lib");
     part->Colour(0x123456);
     auto block = Supports<IVXSession>(part);
-    block->SaveAs(Variant(folder.Str()), "Lib");
-    std::filesystem::copy_file(folder.Str() + "Lib.VX_PRT", folder.Str() + "Other.VX_ASM");
-    std::filesystem::copy_file(folder.Str() + "Lib.VX_PRT", folder.Str() + "plain.step");
+    block->SaveAs(Variant(folder.Path()), "Lib");
+    std::filesystem::copy_file(folder.Path() + "Lib.VX_PRT", folder.Path() + "Other.VX_ASM");
+    std::filesystem::copy_file(folder.Path() + "Lib.VX_PRT", folder.Path() + "plain.step");
     auto assembly = root->NewAssembly("A");
     auto occurrences = assembly->RootOccurrence()->Occurrences();
-    EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "Other.VX_ASM"), nullptr));
-    EXPECT_TRUE(occurrences->Add(Variant(folder.Str() + "plain.step"), nullptr));
+    EXPECT_TRUE(occurrences->Add(Variant(folder.Path() + "Other.VX_ASM"), nullptr));
+    EXPECT_TRUE(occurrences->Add(Variant(folder.Path() + "plain.step"), nullptr));
     EXPECT_NEAR(OccurrenceVolume(assembly->RootOccurrence()), 2.0, 1e-9);
     // The part's own colour comes along from the file.
-    Supports<IVXSession>(assembly)->SaveAs(Variant(folder.Str()), "A");
-    const TVxStepSummary summary = ReadStepSummary(folder.Str() + "A.VX_ASM");
+    Supports<IVXSession>(assembly)->SaveAs(Variant(folder.Path()), "A");
+    const TVxStepSummary summary = ReadStepSummary(folder.Path() + "A.VX_ASM");
     ASSERT_EQ(summary.Components.size(), 2u);
     EXPECT_EQ(summary.Components[0].Colour, 0x123456);
     EXPECT_EQ(summary.Components[0].Name, "Other");
 }
 
 TEST(VornixFile, MissingOrBadFilesRaise) {
-    TempFolder folder;
-    { std::ofstream(folder.Str() + "junk.VX_PRT") << "this is not STEP\n"; }
+    TempDir folder;
+    { std::ofstream(folder.Path() + "junk.VX_PRT") << "this is not STEP\n"; }
     auto root = NewRoot();
     auto assembly = root->NewAssembly("A");
     auto occurrences = assembly->RootOccurrence()->Occurrences();
     EXPECT_THROW(occurrences->Add(Variant(), nullptr), EOleException);
-    EXPECT_THROW(occurrences->Add(Variant(folder.Str() + "none.VX_PRT"), nullptr), EOleException);
-    EXPECT_THROW(occurrences->Add(Variant(folder.Str() + "junk.VX_PRT"), nullptr), EOleException);
+    EXPECT_THROW(occurrences->Add(Variant(folder.Path() + "none.VX_PRT"), nullptr), EOleException);
+    EXPECT_THROW(occurrences->Add(Variant(folder.Path() + "junk.VX_PRT"), nullptr), EOleException);
     EXPECT_EQ(occurrences->Count(), 0);
-    EXPECT_THROW(ReadStepSummary(folder.Str() + "junk.VX_PRT"), EOleException);
+    EXPECT_THROW(ReadStepSummary(folder.Path() + "junk.VX_PRT"), EOleException);
 }
 
 } // namespace

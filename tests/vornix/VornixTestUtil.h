@@ -1,5 +1,5 @@
 // Shared helpers of the stand-in's tests: a fresh root, the long extrusion
-// calls, the face look-up the building code does, a temporary folder.
+// calls, the face look-up the building code does.
 #pragma once
 
 #include "TypeLibs/Vornix_TLB.h"
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <random>
 #include <string>
+
+#include "tests/support/TempDir.h"
 
 namespace vxtest {
 
@@ -67,21 +67,5 @@ inline FoundFace FindTopOrBottomFace(const std::shared_ptr<IVXPartModel>& part, 
     }
     return FoundFace{};
 }
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::random_device rd;
-        Path = std::filesystem::temp_directory_path() /
-               ("vornix-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(Path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
-    std::string Str() const { return Path.string() + "/"; }
-    std::filesystem::path Path;
-};
 
 } // namespace vxtest
