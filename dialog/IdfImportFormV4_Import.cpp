@@ -78,7 +78,19 @@ void TIdfImportFormV4::RunPreFileBrowseSetup() {
     FWeHaveLargeFonts = screen && qRound(screen->logicalDotsPerInchY()) == 120;
     InitPageHeights();
 
-    if (FReg) GetRegSettings();
+    if (FReg) {
+        GetRegSettings();
+        // A settings file that could not be read has been set aside and the
+        // defaults are in use: tell the user once.
+        const std::vector<std::string> problems = HiveProblems();
+        if (!problems.empty()) {
+            ClearHiveProblems();
+            std::string text;
+            for (const auto& line : problems)
+                text += (text.empty() ? "" : "\n") + line;
+            Prompts().MessageDlg(text, mtWarning, TMsgDlgButtons{mbOK});
+        }
+    }
 
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
     FImportIDF->SetDecimalSep();

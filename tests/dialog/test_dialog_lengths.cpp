@@ -4,7 +4,10 @@
 #include "tests/dialog/test_dialog_support.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -55,6 +58,21 @@ TEST_F(DialogLengthsTest, EachOutlineOfAPackageHasItsOwnHeight) {
     Form->ApplyHeightGridToSections();
     EXPECT_DOUBLE_EQ(Entry("A")->FThickness, 0.44);
     EXPECT_DOUBLE_EQ(Entry("B")->FThickness, 0.7);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogTest, AnUnreadableSettingsFileIsReportedAndKeptAside) {
+    Hive.Write("this is not a settings file\r\n[unclosed\r\n");
+    Prompts->ExpectMessage(mrOk, "could not be read", mtWarning);
+    ShowWith(*Form, "board.emn");
+    EXPECT_TRUE(Form->ImportButton->isEnabled());
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(Hive.Dir().Path()))
+        keptAside = keptAside || entry.path().filename().string().find(".bad-") != std::string::npos;
+    EXPECT_TRUE(keptAside);
 }
 
 } // namespace
