@@ -519,9 +519,10 @@ class TIdfImportFormV4 : public QDialog {
     // Creates a model set up as the current one (output unit, decimal point
     // option, decimal separator).
     std::unique_ptr<TIdfFile> NewModelLikeCurrent();
-    // Checks the heights and the board thickness before a run is prepared;
-    // throws EConvertError for a text that is not a number.
-    void ValidateLengthTexts();
+    // Before a run is prepared: reads the default part height and checks the
+    // heights and the board thickness. A text that is not a number is shown
+    // in an error box and gives false.
+    bool TakeLengthTexts();
     // Checks a log view's radio button and fills the log memo.
     void SelectLogView(QRadioButton* View);
     // The help topic last asked for (ShowChmHelpTopic, ShowHlpHelpTopic).

@@ -282,14 +282,8 @@ void TIdfImportFormV4::LibraryFilePathButtonClick(QObject* Sender) {
 
 void TIdfImportFormV4::ImportButtonClick(QObject* /*Sender*/) {
     fOkToContinue = false;
-    try {
-        FDefaultAutoPartHeight = DialogLengthToModel(DefaultHeightEdit->text().toStdString(), FFormUnits,
-                                                     FImportIDF->FOutputUnits);
-        ValidateLengthTexts();
-    } catch (const EConvertError& e) {
-        // A length that is not a number: say so and stay open.
-        ShowException(e);
-        SetModalResult(mrNone);
+    if (!TakeLengthTexts()) {
+        SetModalResult(mrNone); // stay open
         return;
     }
     ApplyAssemblyPathOption(apcImport);
@@ -302,28 +296,29 @@ void TIdfImportFormV4::ImportButtonClick(QObject* /*Sender*/) {
     }
 }
 
-void TIdfImportFormV4::ValidateLengthTexts() {
-    // Heights and the board thickness are checked before anything is written,
-    // so that a bad text leaves settings and model as they were.
-    for (int row = 0; row < RowCount(HeightGrid); ++row) {
-        const std::string name = Cell(HeightGrid, 0, row);
-        if (name.empty()) continue;
-        StrToFloat(Cell(HeightGrid, 1, row));
+bool TIdfImportFormV4::TakeLengthTexts() {
+    try {
+        FDefaultAutoPartHeight = DialogLengthToModel(DefaultHeightEdit->text().toStdString(), FFormUnits,
+                                                     FImportIDF->FOutputUnits);
+        // Heights and the board thickness are checked before anything is
+        // written, so that a bad text leaves settings and model as they were.
+        for (int row = 0; row < RowCount(HeightGrid); ++row) {
+            const std::string name = Cell(HeightGrid, 0, row);
+            if (name.empty()) continue;
+            StrToFloat(Cell(HeightGrid, 1, row));
+        }
+        const std::string thickness = BrdThicknessEdit->text().toStdString();
+        if (!thickness.empty()) StrToFloat(thickness);
+    } catch (const EConvertError& e) {
+        ShowException(e);
+        return false;
     }
-    const std::string thickness = BrdThicknessEdit->text().toStdString();
-    if (!thickness.empty()) StrToFloat(thickness);
+    return true;
 }
 
 void TIdfImportFormV4::UpdateButtonClick(QObject* /*Sender*/) {
     fOkToContinue = false;
-    try {
-        FDefaultAutoPartHeight = DialogLengthToModel(DefaultHeightEdit->text().toStdString(), FFormUnits,
-                                                     FImportIDF->FOutputUnits);
-        ValidateLengthTexts();
-    } catch (const EConvertError& e) {
-        ShowException(e);
-        return;
-    }
+    if (!TakeLengthTexts()) return;
     if (PreCreateAssemblyActions()) {
         GetSelectedPackages();
         GetSelectedDesignators();
