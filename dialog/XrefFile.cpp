@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
@@ -14,15 +12,6 @@ namespace {
 
 bool IsBlank(const std::string& s) {
     return Trim(s).empty();
-}
-
-std::string ReadWhole(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\"");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw EInOutError("Cannot read file \"" + fileName + "\"");
-    return ss.str();
 }
 
 // The text as UTF-8, following a byte-order mark when there is one.
@@ -48,7 +37,7 @@ std::string Decode(const std::string& bytes) {
 
 TStringList LoadListFile(const std::string& fileName) {
     TStringList raw;
-    raw.SetText(Decode(ReadWhole(fileName)));
+    raw.SetText(Decode(ReadFileBytes(fileName)));
     TStringList lines;
     for (const auto& l : raw)
         if (!IsBlank(l)) lines.Add(l);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "platform/SysUtils.h"
@@ -277,12 +276,7 @@ void TStringList::SetCommaText(const std::string& text) {
 }
 
 void TStringList::LoadFromFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\"");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw EInOutError("Cannot read file \"" + fileName + "\"");
-    std::string text = ss.str();
+    std::string text = ReadFileBytes(fileName);
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     SetText(text);
 }

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <langinfo.h>
 #include <locale.h>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -819,6 +821,15 @@ std::string ExpandFileName(const std::string& path) {
 
 bool IsAbsolutePath(const std::string& path) {
     return !path.empty() && path[0] == PathDelim;
+}
+
+std::string ReadFileBytes(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\"");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw EInOutError("Cannot read file \"" + fileName + "\"");
+    return ss.str();
 }
 
 bool FileExists(const std::string& path) {

@@ -122,3 +122,6 @@ std::string GetCurrentDir();
 std::string FindFileNoCase(const std::string& path);
 // Names (not paths) of the entries of a folder, sorted; empty when unreadable.
 std::vector<std::string> ListFolder(const std::string& folder);
+// The whole file as bytes. Throws EInOutError "Cannot open file "x"" or
+// "Cannot read file "x"".
+std::string ReadFileBytes(const std::string& fileName);
