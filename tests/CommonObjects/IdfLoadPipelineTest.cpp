@@ -259,7 +259,7 @@ TEST(IdfHeaderChecks, BoardHeaderWithoutUnitsIsReportedAndReadUnscaled) {
 }
 
 TEST(IdfScanner, NumbersAreParsedStrictly) {
-    SeparatorRestorer restore;
+    ScopedDecimalSeparator restore;
     SetDecimalSeparator('.');
     TempDir dir;
     TIdfFile idf;
@@ -278,7 +278,7 @@ TEST(IdfScanner, NumbersAreParsedStrictly) {
 }
 
 TEST(IdfScanner, SectionsAndNamesOfASecondModelStartAfresh) {
-    SeparatorRestorer restore;
+    ScopedDecimalSeparator restore;
     TIdfFile first;
     first.SetOutputUnits(utCM);
     ASSERT_TRUE(LoadFixture(first, "thou3.emn", "thou3.emp"));
@@ -469,7 +469,7 @@ TEST(IdfModel, SmallMembers) {
 }
 
 TEST(IdfModel, DecimalSeparatorTexts) {
-    SeparatorRestorer restore;
+    ScopedDecimalSeparator restore;
     TIdfFile idf;
     const std::vector<std::pair<char, std::string>> cases = {
         {'.', "Dot"}, {',', "Comma"}, {';', "; (Unknown)"}};

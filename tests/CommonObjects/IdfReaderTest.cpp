@@ -366,7 +366,7 @@ TEST(IdfReader, InchBoardDefaultsToMillimetresWithWarnings) {
 }
 
 TEST(IdfReader, DecimalCommaFileReadsUnderEitherSeparator) {
-    SeparatorRestorer restore;
+    ScopedDecimalSeparator restore;
     for (char separator : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + separator);
         SetDecimalSeparator(separator);
@@ -405,7 +405,7 @@ TEST(IdfReader, DecimalCommaFileReadsUnderEitherSeparator) {
 }
 
 TEST(IdfReader, ForcedDotStaysAfterTheLoad) {
-    SeparatorRestorer restore;
+    ScopedDecimalSeparator restore;
     SetDecimalSeparator(',');
     TIdfFile idf;
     idf.SetIgnoreRegionalDecPoint(true);

@@ -9,6 +9,7 @@
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestServices.h"
 
 inline std::string IdfFixture(const std::string& name) {
     const char* root = std::getenv("VORNIX_SOURCE_DIR");
@@ -29,18 +30,6 @@ inline bool LoadTexts(TIdfFile& idf, const TempDir& dir, const std::string& boar
     idf.FLibFile.Path = lib.empty() ? std::string() : dir.Write("board.emp", lib);
     return idf.LoadFiles(lib.empty());
 }
-
-// Restores the process-wide decimal separator when a test ends.
-class SeparatorRestorer {
-  public:
-    SeparatorRestorer() : FSeparator(DecimalSeparator()) {}
-    ~SeparatorRestorer() { SetDecimalSeparator(FSeparator); }
-    SeparatorRestorer(const SeparatorRestorer&) = delete;
-    SeparatorRestorer& operator=(const SeparatorRestorer&) = delete;
-
-  private:
-    char FSeparator;
-};
 
 // A minimal IDF 3.0 board header in the given unit.
 inline std::string Idf3Header(const std::string& units = "MM") {

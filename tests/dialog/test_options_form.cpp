@@ -68,13 +68,8 @@ std::string FullBoard() {
 class OptionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
         Reg.SetKey("Vornix\\IDF");
         Form = NewImportForm(Reg);
-    }
-    void TearDown() override {
-        Form.reset();
-        SetDecimalSeparator(SavedSeparator);
     }
 
     // Runs the show sequence on a board written with this text.
@@ -120,7 +115,7 @@ class OptionsTest : public ::testing::Test {
         return names;
     }
 
-    char SavedSeparator = DecimalSeparator();
+    ScopedDecimalSeparator Separator{'.'};
     TempHive Hive;
     TempDir Dir;
     ScopedPrompts Prompts;

@@ -3,18 +3,11 @@
 #include "dialog/OptionsRules.h"
 
 #include "platform/SysUtils.h"
+#include "tests/support/TestServices.h"
 
 #include <gtest/gtest.h>
 
 using namespace OptionsRules;
-
-namespace {
-// Restores the process-wide decimal separator at the end of a test.
-struct SeparatorGuard {
-    char Saved = DecimalSeparator();
-    ~SeparatorGuard() { SetDecimalSeparator(Saved); }
-};
-} // namespace
 
 TEST(OptionsRules, OtherOutlineNames) {
     struct Case {
@@ -41,7 +34,7 @@ TEST(OptionsRules, OtherOutlineNames) {
 }
 
 TEST(OptionsRules, HoleFilterIsActiveOnlyForAPositiveNumber) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator('.');
     struct Case {
         bool Checked;
@@ -63,7 +56,7 @@ TEST(OptionsRules, HoleFilterIsActiveOnlyForAPositiveNumber) {
 }
 
 TEST(OptionsRules, NumberTextCheck) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator(',');
     std::string t = ",5";
     EXPECT_EQ(CheckNumberText(t, ','), ntNumber);

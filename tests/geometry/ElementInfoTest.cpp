@@ -4,14 +4,7 @@
 
 #include "geometry/OutlineObject.h"
 #include "platform/SysUtils.h"
-
-namespace {
-// Restores the process-wide decimal separator at the end of a test.
-struct SeparatorGuard {
-    char saved = DecimalSeparator();
-    ~SeparatorGuard() { SetDecimalSeparator(saved); }
-};
-} // namespace
+#include "tests/support/TestServices.h"
 
 TEST(ElementInfo, ElementNames) {
     const char* names[] = {"Line",
@@ -41,7 +34,7 @@ TEST(ElementInfo, ElementNames) {
 }
 
 TEST(ElementInfo, LineText) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator('.');
     TOutlineObject l(etLine, 0, 0, 3, 4, 0, 0, 0, 0, 0, false);
     l.LayerName = "TOP";
@@ -51,7 +44,7 @@ TEST(ElementInfo, LineText) {
 }
 
 TEST(ElementInfo, ArcTextUsesChordFromAngles) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator('.');
     // The stored end points disagree with the angles: the chord comes from
     // centre, radius and angles, and the arc is left as it is.
@@ -69,7 +62,7 @@ TEST(ElementInfo, ArcTextUsesChordFromAngles) {
 }
 
 TEST(ElementInfo, HoleAndPadTexts) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator('.');
     TOutlineObject h(etHole, 0, 0, 0, 0, 1, 2, 0.5, 0, 360, false);
     h.Plated = true;
@@ -84,7 +77,7 @@ TEST(ElementInfo, HoleAndPadTexts) {
 }
 
 TEST(ElementInfo, OtherKinds) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator('.');
     TOutlineObject r;
     r.Element = etRoundedRectangle;
@@ -111,7 +104,7 @@ TEST(ElementInfo, OtherKinds) {
 }
 
 TEST(ElementInfo, CommaSeparator) {
-    SeparatorGuard guard;
+    ScopedDecimalSeparator guard;
     SetDecimalSeparator(',');
     TOutlineObject l(etLine, 0, 0, 10, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(l.GetInfo(),

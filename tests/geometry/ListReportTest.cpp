@@ -8,26 +8,11 @@
 #include "geometry/ColourText.h"
 #include "platform/Classes.h"
 #include "platform/SysUtils.h"
-
-namespace {
-
-struct SeparatorGuard {
-    char saved = DecimalSeparator();
-    SeparatorGuard(char sep) { SetDecimalSeparator(sep); }
-    ~SeparatorGuard() { SetDecimalSeparator(saved); }
-};
-
-void AddSquare(TBoardOutlineObjectList& l) {
-    l.AddLine(0, 0, 10, 0);
-    l.AddLine(10, 0, 10, 10);
-    l.AddLine(10, 10, 0, 10);
-    l.AddLine(0, 10, 0, 0);
-}
-
-} // namespace
+#include "tests/geometry/OutlineTestShapes.h"
+#include "tests/support/TestServices.h"
 
 TEST(ListReport, EmptyNewListGivesTwoLines) {
-    SeparatorGuard guard('.');
+    ScopedDecimalSeparator guard('.');
     TBoardOutlineObjectList l;
     TStringList report;
     report.Add("kept");
@@ -41,10 +26,10 @@ TEST(ListReport, EmptyNewListGivesTwoLines) {
 }
 
 TEST(ListReport, SquareMatchesFixture) {
-    SeparatorGuard guard('.');
+    ScopedDecimalSeparator guard('.');
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);
-    AddSquare(l);
+    AddSquare(l, 0, 0, 10);
     l.ListName = "Square";
     l.ListNetName = "GND";
     l.ListComment = "ten by ten";
@@ -68,7 +53,7 @@ TEST(ListReport, SquareMatchesFixture) {
 }
 
 TEST(ListReport, CircleMeasures) {
-    SeparatorGuard guard('.');
+    ScopedDecimalSeparator guard('.');
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);
     l.AddCircle(3, 4, 2);
@@ -87,7 +72,7 @@ TEST(ListReport, CircleMeasures) {
 }
 
 TEST(ListReport, GapBetweenNeighbours) {
-    SeparatorGuard guard('.');
+    ScopedDecimalSeparator guard('.');
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);
     l.AddLine(0, 0, 1, 0);
@@ -100,7 +85,7 @@ TEST(ListReport, GapBetweenNeighbours) {
 }
 
 TEST(ListReport, GeneralNumberFormAndCommaSeparator) {
-    SeparatorGuard guard(',');
+    ScopedDecimalSeparator guard(',');
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);
     l.AddLine(0, 0, 10, 0);

@@ -150,8 +150,10 @@ ScopedEnv::~ScopedEnv() {
 
 // ---- Decimal separator ----
 
-ScopedDecimalSeparator::ScopedDecimalSeparator(char separator)
-    : FOldDecimal(DecimalSeparator()), FOldThousand(ThousandSeparator()) {
+ScopedDecimalSeparator::ScopedDecimalSeparator()
+    : FOldDecimal(DecimalSeparator()), FOldThousand(ThousandSeparator()) {}
+
+ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : ScopedDecimalSeparator() {
     SetDecimalSeparator(separator);
 }
 

@@ -171,9 +171,11 @@ class ScopedEnv {
     std::string FOld;
 };
 
-// Sets the process's decimal separator for its lifetime.
+// Sets the process's decimal separator for its lifetime (or, made without
+// one, keeps the separators as they are and puts them back at the end).
 class ScopedDecimalSeparator {
   public:
+    ScopedDecimalSeparator();
     explicit ScopedDecimalSeparator(char separator);
     ~ScopedDecimalSeparator();
     ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
