@@ -148,9 +148,7 @@ std::shared_ptr<IVXOccurrence> TVxOccurrence::Add(const Variant& Path,
 
 std::shared_ptr<IVXOccurrence> TVxOccurrence::Item(int Index) {
     CheckAlive();
-    if (Index < 0 || Index >= static_cast<int>(FChildren.size()))
-        Fail("Occurrence index out of range: " + std::to_string(Index));
-    return FChildren[Index];
+    return ItemAt(FChildren, Index, "Occurrence");
 }
 
 } // namespace vornix

@@ -23,6 +23,14 @@ namespace vornix {
 
 [[noreturn]] void Fail(const std::string& message);
 
+// Items[Index] of a collection; outside it, fails with "<What> index out of
+// range: <Index>".
+template <class T> const T& ItemAt(const std::vector<T>& Items, int Index, const char* What) {
+    if (Index < 0 || Index >= static_cast<int>(Items.size()))
+        Fail(std::string(What) + " index out of range: " + std::to_string(Index));
+    return Items[static_cast<size_t>(Index)];
+}
+
 // A right-handed frame of a sketch or a prism: origin, x, y and normal.
 struct Frame {
     gp_Pnt O;

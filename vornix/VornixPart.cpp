@@ -52,9 +52,7 @@ class TVxDesignPlanes : public IVXDesignPlanes {
         : FPlanes(std::move(planes)) {}
     int Count() override { return static_cast<int>(FPlanes.size()); }
     IDispatchPtr Item(const Variant& Index) override {
-        const int i = Index.AsInteger();
-        if (i < 0 || i >= Count()) Fail("Design plane index out of range: " + std::to_string(i));
-        return FPlanes[i];
+        return ItemAt(FPlanes, Index.AsInteger(), "Design plane");
     }
     std::vector<std::shared_ptr<TVxDesignPlane>> FPlanes;
 };
@@ -119,10 +117,7 @@ class TVxBodies : public IVXBodies {
     explicit TVxBodies(std::weak_ptr<TVxPart> part) : FPart(std::move(part)) {}
     int Count() override { return static_cast<int>(LivePart(FPart)->FBodies.size()); }
     std::shared_ptr<IVXBody> Item(int Index) override {
-        auto part = LivePart(FPart);
-        if (Index < 0 || Index >= static_cast<int>(part->FBodies.size()))
-            Fail("Body index out of range: " + std::to_string(Index));
-        return part->FBodies[Index];
+        return ItemAt(LivePart(FPart)->FBodies, Index, "Body");
     }
     std::weak_ptr<TVxPart> FPart;
 };
@@ -150,10 +145,7 @@ class TVxSketches : public IVXSketches {
     int Count() override { return static_cast<int>(LivePart(FPart)->FSketches.size()); }
     std::shared_ptr<IVXSketch> Item(const Variant& Index) override {
         auto part = LivePart(FPart);
-        const int i = Index.AsInteger();
-        if (i < 0 || i >= static_cast<int>(part->FSketches.size()))
-            Fail("Sketch index out of range: " + std::to_string(i));
-        return part->FSketches[i];
+        return ItemAt(part->FSketches, Index.AsInteger(), "Sketch");
     }
     std::weak_ptr<TVxPart> FPart;
 };
@@ -361,10 +353,7 @@ class TVxFeatures : public IVXFeatures {
     int Count() override { return static_cast<int>(LivePart(FPart)->FFeatures.size()); }
     std::shared_ptr<IVXFeature> Item(const Variant& Index) override {
         auto part = LivePart(FPart);
-        const int i = Index.AsInteger();
-        if (i < 0 || i >= static_cast<int>(part->FFeatures.size()))
-            Fail("Feature index out of range: " + std::to_string(i));
-        return part->FFeatures[i];
+        return ItemAt(part->FFeatures, Index.AsInteger(), "Feature");
     }
 
   private:

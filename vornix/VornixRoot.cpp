@@ -89,9 +89,7 @@ int TVxRoot::Count() {
 }
 
 IDispatchPtr TVxRoot::Item(const Variant& Index) {
-    const int i = Index.AsInteger();
-    if (i < 0 || i >= Count()) Fail("Session index out of range: " + std::to_string(i));
-    return std::dynamic_pointer_cast<IDispatch>(FDocuments[i]);
+    return std::dynamic_pointer_cast<IDispatch>(ItemAt(FDocuments, Index.AsInteger(), "Session"));
 }
 
 void TVxRoot::Forget(const TVxDocument* doc) {

@@ -2,6 +2,8 @@
 #include "VornixTestUtil.h"
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 using namespace vxtest;
 
@@ -133,6 +135,29 @@ TEST(Sessions, OpenDocumentsInOrderUntilClosed) {
     EXPECT_EQ(Supports<IVXSession>(sessions->Item(Variant(0)))->Name(), "P");
     EXPECT_THROW(sessions->Item(Variant(1)), EOleException);
     EXPECT_THROW(assembly->RootOccurrence(), EOleException);
+}
+
+TEST(Collections, AnIndexOutsideACollectionFailsNamingIt) {
+    auto root = vxtest::NewRoot();
+    auto part = root->NewPart("P", 0);
+    auto assembly = root->NewAssembly("A");
+    auto failure = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const EOleException& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] { Supports<IVXPartDesign>(part)->DesignPlanes()->Item(Variant(3)); }),
+              "Design plane index out of range: 3");
+    EXPECT_EQ(failure([&] { part->Sketches()->Item(Variant(0)); }), "Sketch index out of range: 0");
+    EXPECT_EQ(failure([&] { part->Features()->Item(Variant(-1)); }), "Feature index out of range: -1");
+    EXPECT_EQ(failure([&] { part->Bodies()->Item(0); }), "Body index out of range: 0");
+    EXPECT_EQ(failure([&] { assembly->RootOccurrence()->Occurrences()->Item(0); }),
+              "Occurrence index out of range: 0");
+    EXPECT_EQ(failure([&] { root->Sessions()->Item(Variant(2)); }), "Session index out of range: 2");
+    EXPECT_NE(Supports<IVXPartDesign>(part)->DesignPlanes()->Item(Variant(2)), nullptr);
 }
 
 } // namespace
