@@ -11,20 +11,20 @@ TFileDialogOptions TFileDialog::Options() const {
     return o;
 }
 
-bool TOpenDialog::Execute() {
-    TFileDialogOptions o = Options();
-    o.FileMustExist = true;
-    std::optional<std::string> chosen = Prompts().OpenFile(o);
+bool TFileDialog::Take(const std::optional<std::string>& chosen) {
     if (!chosen) return false;
     FileName = *chosen;
     return true;
 }
 
+bool TOpenDialog::Execute() {
+    TFileDialogOptions o = Options();
+    o.FileMustExist = true;
+    return Take(Prompts().OpenFile(o));
+}
+
 bool TSaveDialog::Execute() {
     TFileDialogOptions o = Options();
     o.FileMustExist = false;
-    std::optional<std::string> chosen = Prompts().SaveFile(o);
-    if (!chosen) return false;
-    FileName = *chosen;
-    return true;
+    return Take(Prompts().SaveFile(o));
 }

@@ -2,6 +2,7 @@
 // The file-open and file-save dialogs that the IDF model keeps between uses:
 // their settings (folder, name, filter, title) stay as the last user left
 // them, and Execute asks the process-wide prompts.
+#include <optional>
 #include <string>
 
 #include "platform/Prompts.h"
@@ -22,6 +23,8 @@ class TFileDialog {
 
   protected:
     TFileDialogOptions Options() const;
+    // Takes the user's answer: FileName set and true when a file was chosen.
+    bool Take(const std::optional<std::string>& chosen);
 };
 
 class TOpenDialog : public TFileDialog {
