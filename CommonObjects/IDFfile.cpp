@@ -127,7 +127,7 @@ void TIdfFile::PairLibraryFile(const std::optional<std::string>& InitialDir) {
     FLibFile.Extension = GetLibraryFileExtFromBoardFileExt(FBoardFile.Extension);
     FLibFile.Path = FLibFile.Directory + FLibFile.FileName + FLibFile.Extension;
     const std::string onDisk = FindFileNoCase(FLibFile.Path);
-    if (!onDisk.empty() && FileExists(onDisk)) {
+    if (FileExists(onDisk)) {
         FLibFile = FilePathOf(onDisk);
         return;
     }
@@ -151,7 +151,7 @@ bool TIdfFile::IdfBoardFileExists(const std::string& aIdfBoardFileName) {
     const std::string base = StripFileExt(aIdfBoardFileName);
     for (const char* ext : {".emn", ".brd", ".bdf", ".idb"}) {
         const std::string onDisk = FindFileNoCase(base + ext);
-        if (!onDisk.empty() && FileExists(onDisk)) {
+        if (FileExists(onDisk)) {
             // The names on disk are used as they are spelt there.
             const TFilePath found = FilePathOf(onDisk);
             FBoardFile.FileName = found.FileName;
@@ -175,7 +175,7 @@ std::string TIdfFile::GetLibraryFileExtFromBoardFileExt(const std::string& aBrdF
     const std::string ext = UpperCase(aBrdFileExt);
     if (ext == ".BRD") {
         const std::string lib = FindFileNoCase(FLibFile.Directory + FLibFile.FileName + ".lib");
-        return !lib.empty() && FileExists(lib) ? ".lib" : ".pro";
+        return FileExists(lib) ? ".lib" : ".pro";
     }
     if (ext == ".BDF") return ".ldf";
     if (ext == ".EMN") return ".emp";

@@ -323,7 +323,7 @@ void TSearchPath::OkButtonClick(QObject*) {
 }
 
 void TSearchPath::HelpButtonClick(QObject*) {
-    if (!FHelpFileName.empty() && FileExists(FHelpFileName))
+    if (FileExists(FHelpFileName))
         HelpViewer().ShowHelp(FHelpFileName, 0);
     else
         Prompts().MessageDlg(FHelpFileName + " does not exist", mtInformation, TMsgDlgButtons{mbOK});

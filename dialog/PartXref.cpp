@@ -204,12 +204,11 @@ void TPartXrefForm::SetExtention() {
 }
 
 void TPartXrefForm::LoadXrefFile() {
-    if (!FPartXrefLibFilename.empty() && FileExists(FPartXrefLibFilename))
-        FPartXrefLib = LoadListFile(FPartXrefLibFilename);
+    if (FileExists(FPartXrefLibFilename)) FPartXrefLib = LoadListFile(FPartXrefLibFilename);
 }
 
 void TPartXrefForm::SetCaption() {
-    if (!FPartXrefLibFilename.empty() && FileExists(FPartXrefLibFilename))
+    if (FileExists(FPartXrefLibFilename))
         setWindowTitle(windowTitle() + Q(" - " + ExtractFileName(FPartXrefLibFilename)));
 }
 
@@ -453,7 +452,7 @@ void TPartXrefForm::FormClose(QObject*) {
 }
 
 void TPartXrefForm::HelpButtonClick(QObject*) {
-    if (!FHelpFilename.empty() && FileExists(FHelpFilename))
+    if (FileExists(FHelpFilename))
         HelpViewer().ShowHelp(FHelpFilename, 0);
     else
         Prompts().MessageDlg(FHelpFilename + " does not exist", mtInformation, TMsgDlgButtons{mbOK});
