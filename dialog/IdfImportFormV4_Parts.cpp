@@ -37,7 +37,6 @@ void TIdfImportFormV4::PrepareGlobalPlacementList() {
 
 void TIdfImportFormV4::GetSelectedPackages() {
     FSelectedPackageList->Clear();
-    FWeHaveSelectedPart = false;
     if (PackageNameRadioButton->isChecked()) {
         for (int i = 0; i < SelectedPackageNamesCheckListBox->count(); ++i) {
             const QListWidgetItem* item = SelectedPackageNamesCheckListBox->item(i);
@@ -49,7 +48,6 @@ void TIdfImportFormV4::GetSelectedPackages() {
 
 void TIdfImportFormV4::GetSelectedDesignators() {
     FSelectedDesList->Clear();
-    FWeHaveSelectedDesignator = false;
     if (DesignatorRadioButton->isChecked()) {
         for (int i = 0; i < SelectedDesignatorsCheckListBox->count(); ++i) {
             const QListWidgetItem* item = SelectedDesignatorsCheckListBox->item(i);
