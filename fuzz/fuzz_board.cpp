@@ -2,9 +2,6 @@
 #include "fuzz/FuzzLoad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string board = fuzz::Folder() + "board.emn";
-    std::remove((fuzz::Folder() + "board.emp").c_str());
-    fuzz::WriteFile(board, reinterpret_cast<const char*>(data), size);
-    fuzz::LoadAndConvert(board);
+    fuzz::RunBoard(fuzz::Folder(), reinterpret_cast<const char*>(data), size);
     return 0;
 }
