@@ -72,28 +72,52 @@ class THoleShapes {
             }
             return false;
         }
+        // Shapes are taken last first, so that a shape with many later
+        // neighbours can be intersected with the union of its group's later
+        // shapes kept from shape to shape; the centroids are given in shape
+        // order.
+        std::vector<std::vector<std::pair<double, double>>> centroids(static_cast<size_t>(n));
+        std::vector<int> groupOf(static_cast<size_t>(n));
+        const auto groups = Groups();
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (int i : groups[g])
+                groupOf[static_cast<size_t>(i)] = static_cast<int>(g);
+        std::vector<TLaterUnion> laterUnions(groups.size());
         bool found = false;
-        for (int i = 0; i + 1 < n; ++i) {
+        for (int i = n - 1; i >= 0; --i) {
             const auto& later = FLaterNeighbours[static_cast<size_t>(i)];
-            if (later.empty()) continue; // nothing after it can overlap it
-            TOutlineLists lists(false);
-            Stroke(i);
-            lists.Add(FShapes[i]);
-            for (int j : later) {
-                Stroke(j);
-                lists.Add(FShapes[j]);
+            TLaterUnion& laterUnion = laterUnions[static_cast<size_t>(groupOf[static_cast<size_t>(i)])];
+            if (later.empty()) { // nothing after it can overlap it
+                laterUnion.Pending.push_back(i);
+                continue;
             }
-            if (!IntersectOutlineLists(lists)) {
+            TOutlineLists lists(false);
+            bool clipped = false;
+            if (later.size() > DirectNeighbourLimit) {
+                clipped = IntersectWithLaterUnion(i, laterUnion, lists);
+            } else {
+                Stroke(i);
+                lists.Add(FShapes[i]);
+                for (int j : later) {
+                    Stroke(j);
+                    lists.Add(FShapes[j]);
+                }
+                clipped = IntersectOutlineLists(lists);
+            }
+            laterUnion.Pending.push_back(i);
+            if (!clipped) {
                 aClipFailed = true;
                 continue;
             }
             for (const auto& region : lists) {
                 double x = 0, y = 0;
                 region->GetCentroid(x, y);
-                aCentroids.emplace_back(x, y);
+                centroids[static_cast<size_t>(i)].emplace_back(x, y);
                 found = true;
             }
         }
+        for (const auto& ofShape : centroids)
+            aCentroids.insert(aCentroids.end(), ofShape.begin(), ofShape.end());
         return found;
     }
 
@@ -143,6 +167,48 @@ class THoleShapes {
     // are not lines.
     int FUnclippable = -1;
     bool FUnclippableByGrid = false;
+
+    // Up to this many later neighbours a shape is intersected with them in
+    // one clipping run. Beyond it the run would cross every pair of them
+    // again for every shape of a cluster (a cost growing with the cube of the
+    // cluster's size), so the shape is intersected with the union of the
+    // later shapes of its group instead, kept from shape to shape. The
+    // shapes of the group that do not meet the shape's box add nothing
+    // inside it, so the overlap regions are the same.
+    static constexpr size_t DirectNeighbourLimit = 16;
+
+    // The union of the shapes of one group after the current shape.
+    struct TLaterUnion {
+        ClipperLib::Paths Union;  // as the clipping library gives it: voids run the other way
+        std::vector<int> Pending; // later shapes not yet in Union
+    };
+
+    // The regions of shape i covered by the later shapes of its group, as new
+    // lists in aRegions; False when the clipping layer fails.
+    bool IntersectWithLaterUnion(int i, TLaterUnion& aLater, TOutlineLists& aRegions) {
+        try {
+            if (!aLater.Pending.empty()) {
+                ClipperLib::Paths pending;
+                for (int j : aLater.Pending) {
+                    Stroke(j);
+                    pending.push_back(ListToPolygon(*FShapes[j]));
+                }
+                NormalisePolygonsOrientation(pending);
+                ClipperLib::Paths merged;
+                if (!ClipPolygons(pending, aLater.Union, merged, ClipperLib::ctUnion)) return false;
+                aLater.Union = std::move(merged);
+                aLater.Pending.clear();
+            }
+            Stroke(i);
+            ClipperLib::Paths regions;
+            if (!ClipPolygons(aLater.Union, {ListToPolygon(*FShapes[i])}, regions,
+                              ClipperLib::ctIntersection))
+                return false;
+            return PolygonsToLists(regions, aRegions);
+        } catch (const EMathError&) {
+            return false;
+        }
+    }
 
     void Stroke(int i) {
         if (FStroked[static_cast<size_t>(i)]) return;
