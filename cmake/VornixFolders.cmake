@@ -33,7 +33,13 @@ function(vornix_test_folder folder)
   target_compile_definitions(${target} PRIVATE
     VORNIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORNIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${folder} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORNIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};VORNIX_BINARY_DIR=${PROJECT_BINARY_DIR}"
-    TIMEOUT 600)
+  set(env QT_QPA_PLATFORM=offscreen VORNIX_SOURCE_DIR=${PROJECT_SOURCE_DIR} VORNIX_BINARY_DIR=${PROJECT_BINARY_DIR}
+    ${VORNIX_SANITIZER_TEST_ENV})
+  # A sanitizer build runs several times slower (its leak check unwinds every
+  # allocation's stack).
+  set(timeout 600)
+  if(VORNIX_SANITIZE)
+    set(timeout 1800)
+  endif()
+  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
 endfunction()

@@ -46,6 +46,12 @@ for f in "${files[@]}"; do
       ;;
   esac
 done
+# The inputs the targets once failed on (tests/fixtures/fuzz) seed them too.
+prefix=board-
+[ "$target" = fuzz_pair ] && prefix=pair-
+for f in tests/fixtures/fuzz/"$prefix"*.idf; do
+  [ -f "$f" ] && cp "$f" "$seeds/"
+done
 
 # The pair seeds of the real boards are up to 25 kB; keep them whole.
 maxlen=8192
