@@ -311,6 +311,8 @@ void TVornixIdfImport::ReportException(const std::string& Comment, const std::st
     FImportIDF->ReportException(Comment, Message);
 }
 
-void TVornixIdfImport::ReportStepTime(const std::string& Step, double Seconds) {
-    if (OnStepTimed) OnStepTimed(Step, Seconds);
+void TVornixIdfImport::ReportStepTime(const std::string& Step,
+                                      std::chrono::steady_clock::time_point Started) {
+    if (OnStepTimed)
+        OnStepTimed(Step, std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count());
 }

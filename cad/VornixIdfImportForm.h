@@ -13,6 +13,7 @@
 //   VornixIdfImportForm_Features.cpp  hole cuts and feature bosses
 //   VornixIdfImportForm_Assembly.cpp  the run, the assembly and placement
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,7 +122,8 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     // part, the outline extrusion, holes, features and the save. A stop or a
     // missing part ends them early.
     void BuildPcbPart(bool aCloseWhenDone);
-    void ReportStepTime(const std::string& Step, double Seconds);
+    // Reports the seconds since Started to OnStepTimed.
+    void ReportStepTime(const std::string& Step, std::chrono::steady_clock::time_point Started);
     // Ends a run that an unexpected error broke off: shows the error, then the
     // Status tab with the run's logs; the dialog stays open.
     void EndRunAfterError(const std::exception& e);

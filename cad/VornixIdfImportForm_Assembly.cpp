@@ -16,23 +16,6 @@
 #include "utils/IdfStrUtils.h"
 #include "utils/WinUtils.h"
 
-namespace {
-
-double SecondsSince(std::chrono::steady_clock::time_point Start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-}
-
-// The busy cursor while the assembly is built, back to normal on every way out.
-class TBusyCursorScope {
-  public:
-    TBusyCursorScope() { SetBusyCursor(true); }
-    ~TBusyCursorScope() { SetBusyCursor(false); }
-    TBusyCursorScope(const TBusyCursorScope&) = delete;
-    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
-};
-
-} // namespace
-
 bool TVornixIdfImport::StopRequested() {
     if (!StopCheck()) return false;
     AdviseErrorsOrCloseExt(false, false);
@@ -48,7 +31,7 @@ void TVornixIdfImport::CreateAssembly() {
     // Again, so that the auto parts point into that folder.
     auto ListStarted = std::chrono::steady_clock::now();
     PrepareGlobalPlacementList();
-    ReportStepTime("Placement list", SecondsSince(ListStarted));
+    ReportStepTime("Placement list", ListStarted);
 
     CreateAutoParts();
     if (StopRequested()) return;
@@ -70,7 +53,7 @@ void TVornixIdfImport::CreateAssembly() {
             if (StopRequested()) return;
             auto PlaceStarted = std::chrono::steady_clock::now();
             PlaceParts(Assembly);
-            ReportStepTime("Placing parts", SecondsSince(PlaceStarted));
+            ReportStepTime("Placing parts", PlaceStarted);
             if (StopRequested()) return;
 
             auto SaveStarted = std::chrono::steady_clock::now();
@@ -95,10 +78,10 @@ void TVornixIdfImport::CreateAssembly() {
             UpDateCaption("");
             FImportIDF->SetProgressTime(false);
             LogSummary("Time for Saving Assembly : " + FImportIDF->ProgressElapsedTime());
-            ReportStepTime("Saving assembly", SecondsSince(SaveStarted));
+            ReportStepTime("Saving assembly", SaveStarted);
             FImportIDF->SetTime(false);
             LogSummary(FImportIDF->ElapsedTime());
-            ReportStepTime("Whole run", SecondsSince(RunStarted));
+            ReportStepTime("Whole run", RunStarted);
             raise();
             activateWindow();
         }

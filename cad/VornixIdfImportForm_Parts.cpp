@@ -18,23 +18,6 @@
 #include "utils/IdfStrUtils.h"
 #include "utils/WinUtils.h"
 
-namespace {
-
-// The busy cursor for one building step, back to normal on every way out.
-class TBusyCursorScope {
-  public:
-    TBusyCursorScope() { SetBusyCursor(true); }
-    ~TBusyCursorScope() { SetBusyCursor(false); }
-    TBusyCursorScope(const TBusyCursorScope&) = delete;
-    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
-};
-
-double SecondsSince(std::chrono::steady_clock::time_point Start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-}
-
-} // namespace
-
 std::string TVornixIdfImport::AutoPartDocumentName(int Index) const {
     const TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
     // A package whose library holds several outlines is built once per
@@ -68,7 +51,7 @@ void TVornixIdfImport::CreateAutoParts() {
     ProgressReset();
     FImportIDF->SetProgressTime(false);
     LogSummary("Time for creating parts : " + FImportIDF->ProgressElapsedTime());
-    ReportStepTime("Creating auto parts", SecondsSince(Started));
+    ReportStepTime("Creating auto parts", Started);
 }
 
 bool TVornixIdfImport::CreateAutoPart(int Index) {
@@ -117,7 +100,7 @@ void TVornixIdfImport::CreatePcbPartNew(bool aCloseWhenDone) {
     UpDateCaption(" ");
     FImportIDF->SetProgressTime(false);
     LogSummary("Time for creating outline part : " + FImportIDF->ProgressElapsedTime());
-    ReportStepTime("Creating board part", SecondsSince(Started));
+    ReportStepTime("Creating board part", Started);
 }
 
 void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
@@ -145,11 +128,11 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
         if (StopCheck() || StopCheck()) return;
         auto HolesStarted = std::chrono::steady_clock::now();
         CutDrilledHoles(Part);
-        ReportStepTime("Cutting holes", SecondsSince(HolesStarted));
+        ReportStepTime("Cutting holes", HolesStarted);
         if (StopCheck()) return;
         auto FeaturesStarted = std::chrono::steady_clock::now();
         CreateMiscFeatures(Part);
-        ReportStepTime("Adding features", SecondsSince(FeaturesStarted));
+        ReportStepTime("Adding features", FeaturesStarted);
     }
 
     if (StopCheck()) return;

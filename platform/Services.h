@@ -47,6 +47,14 @@ void SetBusyCursorHandler(std::shared_ptr<IBusyCursor> handler);
 void SetBusyCursor(bool busy);
 // What SetBusyCursor was last called with.
 bool IsBusyCursor();
+// The hourglass for a scope, back to the normal cursor on every way out.
+class TBusyCursorScope {
+  public:
+    TBusyCursorScope() { SetBusyCursor(true); }
+    ~TBusyCursorScope() { SetBusyCursor(false); }
+    TBusyCursorScope(const TBusyCursorScope&) = delete;
+    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
 
 // ---- Pending-message pump ----
 class IMessagePump {

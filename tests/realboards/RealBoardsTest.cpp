@@ -61,10 +61,11 @@ bool BoxNear(const TVxBox& a, const expected::Box3& b, double tol) {
            std::fabs(a.ZMin - b.minZ) <= tol && std::fabs(a.ZMax - b.maxZ) <= tol;
 }
 
-struct Outcome {
-    TImportRunResult run;
-    TVxStepSummary board, assembly;
-};
+bool SameBox(const TVxBox& a, const TVxBox& b, double tol) {
+    return std::fabs(a.XMin - b.XMin) <= tol && std::fabs(a.XMax - b.XMax) <= tol &&
+           std::fabs(a.YMin - b.YMin) <= tol && std::fabs(a.YMax - b.YMax) <= tol &&
+           std::fabs(a.ZMin - b.ZMin) <= tol && std::fabs(a.ZMax - b.ZMax) <= tol;
+}
 
 class RealBoards : public ::testing::TestWithParam<std::tuple<RealBoard, bool>> {
   protected:
@@ -185,11 +186,7 @@ TEST(RealBoardTwins, ThouAndMillimetreBoardsAgree) {
     for (const auto& c : assemblies[0].Components) {
         bool found = false;
         for (size_t j = 0; j < assemblies[1].Components.size() && !found; ++j) {
-            const auto& d = assemblies[1].Components[j].Box;
-            if (!used[j] && std::fabs(c.Box.XMin - d.XMin) < 1e-3 && std::fabs(c.Box.YMin - d.YMin) < 1e-3 &&
-                std::fabs(c.Box.XMax - d.XMax) < 1e-3 && std::fabs(c.Box.YMax - d.YMax) < 1e-3 &&
-                std::fabs(c.Box.ZMin - d.ZMin) < 1e-3 && std::fabs(c.Box.ZMax - d.ZMax) < 1e-3)
-                used[j] = found = true;
+            if (!used[j] && SameBox(c.Box, assemblies[1].Components[j].Box, 1e-3)) used[j] = found = true;
         }
         EXPECT_TRUE(found) << c.Name;
     }
