@@ -364,7 +364,7 @@ class TIdfFile {
     // The list report of aList appended to the verify log.
     void OutlineListToVerifyLog(const TBoardOutlineObjectList& aList);
 
-    // >>> drilled holes: declarations of IDFfile_DrilledHoles.cpp >>>
+    // ---- drilled holes ----
     // Fills List (created by the caller, normally empty) with the holes of
     // aSection of one hole type and plating style, optionally filtered by
     // diameter (aHoleFilterValueInMeters, in the model's unit: with
@@ -381,7 +381,6 @@ class TIdfFile {
     // The plating word ("Plated", "NonPlated") and the hole word ("PinHoles",
     // "ViaHoles", ...); plated vias are "ViaHoles" alone.
     static std::string DrilledHolesListName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
-    // <<< drilled holes <<<
 
     // ---- properties ----
     TSearchStringList& BoardStrings() { return FBoardStrings; }

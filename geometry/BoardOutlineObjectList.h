@@ -163,7 +163,6 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void ShowOutlineObjects() const;
     std::string GetLayerStr() const;
 
-    // >>> holes: members added by the arc-stroking / clipping helper >>>
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);
@@ -206,7 +205,6 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // does not close.
     bool PopulateFromObjectListsExt(const TOutlineLists& aLists, double aTol);
     bool ListHasSlots() const;
-    // <<< holes <<<
 };
 
 // The name of the list that collects a chain shape building could not close.

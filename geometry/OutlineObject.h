@@ -144,7 +144,6 @@ class TOutlineObject {
     std::string InfoByElement() const;
     std::string GetInfo() const;
 
-    // >>> holes: members added by the arc-stroking / clipping helper >>>
     // ---- arc to chords ----
     // Appends to List a new owning list of counter-clockwise chords of at most
     // aSweepAngle (+1) degrees on the radius Rad + WidthOrHeight / 2 and
@@ -157,7 +156,6 @@ class TOutlineObject {
     bool ElementToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
-    // <<< holes <<<
 };
 
 // The gradient value that marks a vertical line.

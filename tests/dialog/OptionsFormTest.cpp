@@ -19,7 +19,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestServices.h"
-#include "tests/dialog/test_dialog_support.h"
+#include "tests/dialog/DialogTestSupport.h"
 #include "utils/GetRegInfoExt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/SysUtils.h"
-#include "tests/dialog/test_dialog_support.h"
+#include "tests/dialog/DialogTestSupport.h"
 
 namespace {
 

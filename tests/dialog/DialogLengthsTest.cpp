@@ -1,7 +1,7 @@
 // Lengths that the dialog shows rounded to its unit's decimals keep their
 // exact value unless the user changes them, and packages with several library
 // outlines get one height row per outline.
-#include "tests/dialog/test_dialog_support.h"
+#include "tests/dialog/DialogTestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -18,7 +18,7 @@
 #include "dialog/DialogUnits.h"
 #include "dialog/FormLauncher.h"
 #include "platform/SysUtils.h"
-#include "tests/dialog/test_dialog_support.h"
+#include "tests/dialog/DialogTestSupport.h"
 
 namespace {
 

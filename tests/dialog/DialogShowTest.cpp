@@ -13,7 +13,7 @@
 
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
-#include "tests/dialog/test_dialog_support.h"
+#include "tests/dialog/DialogTestSupport.h"
 
 namespace {
 
