@@ -162,6 +162,13 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void ShowOutlineObjectsToList(TStringList& List) const;
     void ShowOutlineObjects() const;
     std::string GetLayerStr() const;
+    // The report of every list of aLists appended to List.
+    static void ShowListsToList(const TOutlineLists& aLists, TStringList& List);
+    // Shows the reports of aLists with the offer to copy them; a report that
+    // raises becomes "Exception for index : " + its index. Without lists this
+    // list's own report, or for an empty list the message
+    // "No Objects in List for : " + ListName.
+    void ShowLists(const TOutlineLists& aLists) const;
 
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
@@ -197,7 +204,8 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     bool StartArcIsClockWiseUsingLines(int aCurrentLine, double aTolerance) const;
     bool CalcInterSectionOfBiSectors(int index1, int index2, double& x, double& y) const;
     bool IsRectExt(double aTolerance) const;
-    static bool LocalCalcIntersectionPointOfLines(double m1, double c1, double m2, double c2, double& x, double& y);
+    static bool LocalCalcIntersectionPointOfLines(double m1, double c1, double m2, double c2, double& x,
+                                                  double& y);
 
     // ---- shapes from lists of lists ----
     // Makes every list of aLists its first closed shape, then moves all their
@@ -205,6 +213,192 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // does not close.
     bool PopulateFromObjectListsExt(const TOutlineLists& aLists, double aTol);
     bool ListHasSlots() const;
+
+    // ---- lists of lists: batches, gathering, properties kept in the first element ----
+    // Deletes every element, last first.
+    void ClearList();
+    // Copies of aList's elements go to the front, in aList's order.
+    void InsertList(const TBoardOutlineObjectList& aList);
+    // Copies of the elements of aShapesPerList lists at a time go into new
+    // owning lists appended to OutputLists; each batch takes the properties of
+    // the first list and its name + "_" + the batch number from 1. Below 1
+    // per batch every list goes into one batch.
+    static void ListsToMultipleLists(int aShapesPerList, const TOutlineLists& aLists,
+                                     TOutlineLists& OutputLists);
+    // The same in place: Lists ends holding the batches.
+    static void ListsToMultipleListsAlt(int aShapesPerList, TOutlineLists& Lists);
+    // The list's shapes batched into Lists; False when no shape was built.
+    bool CreateMultipleListsExt(int aShapesPerList, double aTol, TOutlineLists& Lists) const;
+    // Copies of NumPerList consecutive elements at a time go into new lists
+    // named ListName + "_" + the batch number from 1 (OwnsObjects off, other
+    // properties at their defaults).
+    void CreateMultipleLists(int NumPerList, TOutlineLists& Lists) const;
+    // Appends a new empty owning list; returns its index.
+    static int CreateListInLists(TOutlineLists& Lists);
+    // Moves aList's elements to the end of this list.
+    void ExtractObjectsFromList(TBoardOutlineObjectList& aList);
+    // Moves the elements of every list here, then MakeIdfShapes.
+    bool ExtractObjectsFromObjectLists(const TOutlineLists& aLists, double aTol);
+    // Joins the cut-outs of aLists into this board or panel outline as further
+    // loops. True (nothing changed) for an empty aLists. When not every
+    // element ends in a closed loop the result is False and neither this list
+    // nor the lists of aLists change.
+    bool MoveCutOutsToBoardOrPanelOutline(const TOutlineLists& aLists, double aTol);
+    // ShowOutlineObjects for every list.
+    static void ShowShapes(const TOutlineLists& aList);
+    // The first element carries the list's BodyHeight (WidthOrHeight) and
+    // ListName (Comment) while the list travels without its properties.
+    void SaveListPropertiesInFirstElement();
+    static void SavePropertiesOfListsInFirstElement(const TOutlineLists& Lists);
+    void RestoreListPropertiesFromFirstElement();
+
+    // ---- shape adders ----
+    // The list becomes the four lines (rotation 0) of its former box.
+    void ListToBoundingRectangle();
+    // The list becomes one etRectangle with its former box's corners.
+    void MakeBoundingRectangle();
+    int AddBoundingRectangle(double xl, double yl, double xh, double yh);
+    // An etRectangle of aList's box, and aList's properties.
+    void AddFromBoundingRectangle(const TBoardOutlineObjectList& aList);
+    // The four lines of the box enclosing the boxes of every list; nothing
+    // for an empty aLists.
+    void OutlineFromLists(const TOutlineLists& aLists);
+    void AddRectangle(double length, double width);
+    // Eight lines about (x, y): Xsize across the flats, Ysize / 2 the length
+    // of each axis-parallel flat; rotated by the angle about (x, y).
+    void AddOctagon(double x, double y, double Xsize, double Ysize, double AngleInDegrees);
+    // PADS pad outlines, elements appended directly. A pad aLength by aWidth
+    // whose corners are arcs (aCornerRadius > 0) or chamfers (< 0); nothing
+    // for a corner radius of 0.
+    void AddPadsPadShape(double aX, double aY, double aWidth, double aLength, double aCornerRadius);
+    void AddPadsOvalShape(double aX, double aY, double aWidth, double aLength);
+    // Copies of the etText elements appended to List.
+    void AddTextToList(TBoardOutlineObjectList& List) const;
+    void TextElementsToList(TBoardOutlineObjectList& List) const;
+
+    // ---- element-kind conversions ----
+    // Each etRectangle becomes four lines rotated by its StartAngle.
+    void ConvertRectanglesToLines();
+    // Each etRoundedRectangle becomes four straight lines the same way.
+    void ConvertRoundedRectanglesToLines();
+    static void ConvertRectanglesToLinesInLists(const TOutlineLists& aLists);
+    // A sphere body's element 0 becomes the half-disc outline (an arc from 0
+    // to 180 degrees and its diameter); True when the list held exactly the
+    // sphere. An empty list stays empty (False).
+    bool ConvertSphereToElements();
+
+    // ---- copies and moves between lists and lists of lists ----
+    // A copy is made of new elements; a move hands over the same elements.
+    // New lists made here own their elements.
+    // A new list with a copy of aList (elements and properties) appended to
+    // TargetLists; returns its index.
+    static int AddListToObjectList(const TBoardOutlineObjectList& aList, TOutlineLists& TargetLists);
+    // The same, the new list then moved to index 0; True when it was moved.
+    static bool AddListToPosZeroOfObjectList(const TBoardOutlineObjectList& aList,
+                                             TOutlineLists& TargetLists);
+    static void InsertListIntoObjectLists(const TBoardOutlineObjectList& aListToInsert,
+                                          TOutlineLists& TargetObjectList);
+    static void AddListsToObjectListFromObjectList(const TOutlineLists& aLists, TOutlineLists& TargetLists);
+    void CopyListToLists(TOutlineLists& Lists) const;
+    static void CopyObjectsFromListsToLists(const TOutlineLists& aFromLists, TOutlineLists& ToLists);
+    // A new list holding a copy of aObj appended to aLists; returns its index.
+    static int AddObjectInListToListsFromSelf(const TOutlineObject& aObj, TOutlineLists& aLists);
+    // Copies of the elements of every list; the properties end as the last list's.
+    void AddObjectListsToList(const TOutlineLists& aLists);
+    // Moves the elements of every list here.
+    void ExtractObjectListsToList(const TOutlineLists& aLists);
+    // The same after taking the first list's properties.
+    void ExtractObjectListsToListWithProperties(const TOutlineLists& aLists);
+    // Loop label i for every element of the i-th list.
+    static void AssignIdfLoopNumberToLists(const TOutlineLists& aLists);
+    // A new list takes this list's properties and elements (moved) and is
+    // appended to aLists.
+    void MoveSelfToLists(TOutlineLists& aLists);
+    // A new list holding a copy of each element is appended to aLists; then
+    // this list is emptied.
+    void MoveObjectsToListsExt(TOutlineLists& aLists);
+    void MoveObjectsFromListWithProperties(TBoardOutlineObjectList& aList);
+    // MoveObjectsFromLists, then every list is taken out of aLists.
+    void MoveObjectsFromListsExt(TOutlineLists& aLists);
+    // The lists of aFromLists move to the end of ToLists (nothing moves when
+    // both are one list).
+    static void MoveObjectsFromListsToLists(TOutlineLists& aFromLists, TOutlineLists& ToLists);
+    static void MoveListByIndexFromListsToLists(int aIndex, TOutlineLists& aFromLists,
+                                                TOutlineLists& ToLists);
+    // Element aIndex moves to the end of aList.
+    void MoveObjectFromList(int aIndex, TBoardOutlineObjectList& aList);
+    // aList takes this list's properties; its elements stay.
+    void CopyPropertiesToList(TBoardOutlineObjectList& aList) const;
+    // Every list of AllLists, in order, to Holes when IsAltiumPolygonHole,
+    // else to Shapes; AllLists ends empty.
+    static void SeparateShapesAndPolygonHoles(TOutlineLists& AllLists, TOutlineLists& Shapes,
+                                              TOutlineLists& Holes);
+    // Takes the first list's properties and the name "GapErrors_" + its name;
+    // when the last list is the gap list, its elements move here, it leaves
+    // aLists and the result is True.
+    bool GetGapElements(TOutlineLists& aLists);
+    static void DeleteObjectsFromObjectList(TOutlineLists& aLists);
+    // Drops every element, last first: the list ends empty.
+    void FreeListObjects();
+    static void FreeObjectListObjects(const TOutlineLists& aLists);
+
+    // ---- clipboard ----
+    // Puts nothing on the clipboard; the unit variants scale a temporary copy
+    // first. None of them changes a list it is given.
+    void CopyToClipboard() const;
+    void CopyToClipboardInputInThou() const;
+    void CopyToClipboardInputInMillimeters() const;
+    void CopyToClipboardInputInCm() const;
+    void CopyToClipboardInputInMeters() const;
+    static void CopyListsToClipboard(const TOutlineLists& aLists);
+    static void CopyListsToClipboardInputInMeters(const TOutlineLists& aLists);
+    static void CopyListsToClipboardInputInMillimeters(const TOutlineLists& aLists);
+    // Copies of the lists gathered as closed loops first.
+    static void CopyListsToClipboardInputInThou(const TOutlineLists& aList);
+
+    // ---- deletions by index and of zero-length elements ----
+    // The indices are lines of integers taken last to first, so ascending
+    // indices stay valid; a line that is no integer raises EConvertError, an
+    // index outside the list EListError.
+    void DeleteElementsByIndex(const TStringList& aDeleteList);
+    static void DeleteElementsByIndexFromLists(const TStringList& aDeleteList, TOutlineLists& aLists);
+    static void DeleteAndFreeElementsByIndexFromLists(const TStringList& aDeleteList, TOutlineLists& aLists);
+    static void DeleteZeroLengthLinesFromLists(double aMaxLength, const TOutlineLists& Lists);
+    // Deletes every arc whose chord has a length within aMaxLength of 0;
+    // returns their number.
+    int DeleteZeroLengthArcs(double aMaxLength);
+    // Marks every line of a length within MaxLength of 0 with IsMountingHole;
+    // returns their number.
+    int FindZeroLengthLines(double MaxLength);
+
+    // ---- element-kind queries ----
+    bool ContainsArcs() const;
+    bool ContainsRectangles() const;
+    bool ContainsRoundedRectangles() const;
+    bool ContainsChampheredRectangles() const;
+    // Any circle-like element (circle, hole, circular pad).
+    bool ContainsCircles() const;
+    bool ContainsArcsOnly() const;
+    bool ContainsRectanglesOnly() const;
+    bool ContainsCirclesOnly() const;
+    // Every element a hole or a circle (True for an empty list).
+    bool ContainsDrilledHolesOnly() const;
+    // IsCW of the first arc; False without arcs.
+    bool FirstArcIsClockwise() const;
+    // The number of elements labelled index.
+    int GetLoopPointCount(int index) const;
+    // The first element centred on (NewXc, NewYc); -1 when none.
+    int CenterCoordExists(double NewXc, double NewYc) const;
+
+    // ---- point lists ----
+    // Elements that carry one point each in their start become a chain: each
+    // element ends where the next starts, the last element is dropped.
+    void PointsToLines();
+    void SeEdgesToLines();
+    // A PADS copper-pour outline: the elements followed by an arc leave, the
+    // rest are chained, and a last element back at the first point is
+    // dropped. Always False.
+    bool PadsPourPointsToNormalList();
 };
 
 // The name of the list that collects a chain shape building could not close.

@@ -1,8 +1,10 @@
-// The verify-log report of an outline list.
+// The verify-log report of an outline list and of lists of lists.
 
 #include "geometry/BoardOutlineObjectList.h"
 #include "geometry/ColourText.h"
 #include "platform/Classes.h"
+#include "platform/Exceptions.h"
+#include "platform/Prompts.h"
 #include "platform/SysUtils.h"
 #include "utils/IdfStrUtils.h"
 #include "utils/WinUtils.h"
@@ -58,4 +60,43 @@ void TBoardOutlineObjectList::ShowOutlineObjects() const {
     TStringList report;
     ShowOutlineObjectsToList(report);
     ShowListAndOfferCopy(report);
+}
+
+namespace {
+
+// The report of one list of a list of lists; an empty slot is no outline list.
+void ReportOfListAt(const TOutlineLists& aLists, int index, TStringList& List) {
+    const TBoardOutlineObjectListPtr& list = aLists[index];
+    if (!list) throw EInvalidCast();
+    list->ShowOutlineObjectsToList(List);
+}
+
+} // namespace
+
+void TBoardOutlineObjectList::ShowListsToList(const TOutlineLists& aLists, TStringList& List) {
+    for (int i = 0; i < aLists.Count(); ++i)
+        ReportOfListAt(aLists, i, List);
+}
+
+void TBoardOutlineObjectList::ShowLists(const TOutlineLists& aLists) const {
+    TStringList text;
+    if (aLists.Count() == 0) {
+        if (Count() == 0) {
+            Prompts().MessageDlg("No Objects in List for : " + ListName, mtInformation, TMsgDlgButtons{mbOK});
+            return;
+        }
+        ShowOutlineObjectsToList(text);
+    } else {
+        for (int i = 0; i < aLists.Count(); ++i) {
+            // A report that fails leaves no partial lines behind.
+            TStringList report;
+            try {
+                ReportOfListAt(aLists, i, report);
+                text.AddStrings(report);
+            } catch (const Exception&) {
+                text.Add("Exception for index : " + IntToStr(i));
+            }
+        }
+    }
+    ShowListAndOfferCopy(text);
 }

@@ -110,3 +110,62 @@ TEST(ListReport, LayerAndColourTexts) {
     EXPECT_EQ(ColorToString(0x00123456), "$00123456");
     EXPECT_EQ(ColorToString(static_cast<TColor>(0xFF0000AA)), "$FF0000AA");
 }
+
+TEST(ListReport, ShowListsToListAppendsEveryReport) {
+    TOutlineLists lists;
+    lists.Add(NewList());
+    lists.Add(NewList());
+    lists[0]->ListName = "A";
+    lists[1]->ListName = "B";
+    lists[1]->AddLine(0, 0, 1, 0);
+    TStringList text;
+    text.Add("kept");
+    TBoardOutlineObjectList::ShowListsToList(lists, text);
+    ASSERT_EQ(text.Count(), 1 + 2 + 10);
+    EXPECT_EQ(text[1], "Name : A | Net :  | Comment : ");
+    EXPECT_EQ(text[3], "Name : B | Net :  | Comment : ");
+}
+
+TEST(ListReport, ShowListsWithoutListsShowsThisList) {
+    ScopedPrompts prompts;
+    prompts->ExpectMessage(mrOk, "No Objects in List for : Holes", mtInformation);
+    TBoardOutlineObjectList holes;
+    holes.ListName = "Holes";
+    TOutlineLists none;
+    holes.ShowLists(none);
+    ASSERT_EQ(prompts->History().size(), 1u);
+    EXPECT_EQ(prompts->History()[0].Text, "No Objects in List for : Holes");
+
+    ScopedClipboard clipboard;
+    prompts->ExpectMessage(mrYes, "Name : Holes", mtInformation);
+    holes.AddCircle(1, 1, 1);
+    holes.ShowLists(none);
+    EXPECT_EQ(clipboard->GetText().rfind("Name : Holes | ", 0), 0u) << clipboard->GetText();
+}
+
+TEST(ListReport, ShowListsReplacesAFailingReportByItsIndex) {
+    ScopedPrompts prompts;
+    std::string shown;
+    prompts->Expect(ScriptedPrompts::TKind::Message, [&](const ScriptedPrompts::TShown& s) {
+        shown = s.Text;
+        ScriptedPrompts::TAnswer a;
+        a.Result = mrNo;
+        return a;
+    });
+    TOutlineLists lists;
+    lists.Add(NewList());
+    lists.Add(nullptr); // no outline list: its report raises
+    lists.Add(NewList());
+    lists[0]->ListName = "First";
+    lists[2]->ListName = "Third";
+    lists[2]->AddLine(0, 0, 1, 0);
+    TBoardOutlineObjectList self;
+    self.ShowLists(lists);
+    TStringList lines;
+    lines.SetText(shown);
+    ASSERT_GE(lines.Count(), 2 + 1 + 10);
+    EXPECT_EQ(lines[0], "Name : First | Net :  | Comment : ");
+    EXPECT_EQ(lines[2], "Exception for index : 1");
+    EXPECT_EQ(lines[3], "Name : Third | Net :  | Comment : ");
+    EXPECT_NE(shown.find("Copy to Clipboard? "), std::string::npos);
+}

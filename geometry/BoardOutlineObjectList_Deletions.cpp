@@ -1,0 +1,51 @@
+// Deletions by index from lists and lists of lists, and of zero-length
+// elements.
+
+#include "geometry/BoardOutlineObjectList.h"
+#include "platform/Classes.h"
+#include "platform/SysUtils.h"
+
+void TBoardOutlineObjectList::DeleteElementsByIndex(const TStringList& aDeleteList) {
+    for (int i = aDeleteList.Count() - 1; i >= 0; --i)
+        ExtractAt(StrToInt(aDeleteList[i]));
+}
+
+void TBoardOutlineObjectList::DeleteElementsByIndexFromLists(const TStringList& aDeleteList,
+                                                             TOutlineLists& aLists) {
+    for (int i = aDeleteList.Count() - 1; i >= 0; --i)
+        aLists.ExtractAt(StrToInt(aDeleteList[i]));
+}
+
+void TBoardOutlineObjectList::DeleteAndFreeElementsByIndexFromLists(const TStringList& aDeleteList,
+                                                                    TOutlineLists& aLists) {
+    for (int i = aDeleteList.Count() - 1; i >= 0; --i)
+        aLists.Delete(StrToInt(aDeleteList[i]));
+}
+
+void TBoardOutlineObjectList::DeleteZeroLengthLinesFromLists(double aMaxLength, const TOutlineLists& Lists) {
+    for (const auto& list : Lists)
+        list->DeleteZeroLengthLines(aMaxLength);
+}
+
+int TBoardOutlineObjectList::DeleteZeroLengthArcs(double aMaxLength) {
+    TStringList toDelete;
+    for (int i = 0; i < Count(); ++i) {
+        const TOutlineObject& o = *GetRecord(i);
+        if (o.Element != etArc) continue;
+        const TOutlineObject chord(etLine, o.X1, o.Y1, o.X2, o.Y2, 0, 0, 0, 0, 0, false);
+        if (chord.ZeroLengthCheck(aMaxLength)) toDelete.Add(IntToStr(i));
+    }
+    DeleteElementsByIndexExt(toDelete);
+    return toDelete.Count();
+}
+
+int TBoardOutlineObjectList::FindZeroLengthLines(double MaxLength) {
+    int found = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TOutlineObject& o = *GetRecord(i);
+        if (!o.ZeroLengthCheck(MaxLength)) continue;
+        o.IsMountingHole = true;
+        ++found;
+    }
+    return found;
+}
