@@ -123,6 +123,10 @@ std::string IdfFieldsCommaText(const std::vector<std::string>& Fields);
 // htOTHER, htNONE and any other value).
 TIdfHoleType HoleTypeToIdfHoleType(THoleType aHoleType);
 
+// The current local date and time as yyyy/mm/dd.hh:nn:ss, the layout of IDF
+// header records.
+std::string IdfDateTimeStr();
+
 // ---- files ----
 
 struct TFilePath {
@@ -168,14 +172,15 @@ struct TDataRec {
 using PDataRec = TDataRec*;
 
 class TIdfFile;
+class TIdfPartPlacementObject;
 
 // ---- sections ----
 
 // One IDF section: its records (owned) and the data of its header lines.
 class TSection {
   public:
-    // An empty section with no logs (only the parsing constructor and
-    // CreateNew give usable sections).
+    // An empty section of kind stNONE with an empty log and property list
+    // (CreateNew gives the defaults of a section built in code).
     TSection();
     // The parsing constructor: reads the record lines DataStart..DataEnd of
     // DataStrings, converting every length into IDFParent's output unit and
@@ -248,11 +253,23 @@ class TSection {
     void SetNumDrilledHoles(int v) { FNumDrilledHoles = v; }
     int NumPlacements() const { return FNumPlaceMents; }
     void SetNumPlacements(int v) { FNumPlaceMents = v; }
-    // The section's own log (null for a section made by the plain constructor).
+    // The section's own log.
     TSearchStringList* Log() const { return FLog.get(); }
     // The "PROP" lines of the section, as comma texts.
     TSearchStringList* Properties() const { return FProperties.get(); }
     double UnitFactor() const { return FUnitFactor; }
+
+    // ---- queries ----
+    // For a PLACEMENT section: a record's package name equals PackageName
+    // (ASCII case ignored). False for other kinds.
+    bool hasPackageName(const std::string& PackageName) const;
+    // The kind's name without "st" ("BOARD_OUTLINE").
+    std::string TypeName() const;
+    // The cylinder-or-sphere text names a sphere.
+    bool IsSphere() const;
+    // The cylinder-or-sphere text as "RotX|RotY|BasePlaneId": true with its
+    // three parts; RotX and RotY are 0 otherwise.
+    bool IsCyl(double& RotX, double& RotY, std::string& BasePlaneId) const;
 
     // ---- fields ----
     TSectionType FType = stNONE;
@@ -268,8 +285,9 @@ class TSection {
     double FXoffset = 0, FYoffset = 0, FZOffset = 0, FXRot = 0, FYRot = 0, FZRot = 0;
     int FNumLines = 0, FNumCircles = 0, FNumArcs = 0, FNumDrilledHoles = 0, FNumLoops = 0, FNumNotes = 0,
         FNumPlaceMents = 0;
-    std::unique_ptr<TSearchStringList> FLog;
-    std::unique_ptr<TSearchStringList> FProperties;
+    // Every section has its (possibly empty) log and property list.
+    std::unique_ptr<TSearchStringList> FLog = std::make_unique<TSearchStringList>();
+    std::unique_ptr<TSearchStringList> FProperties = std::make_unique<TSearchStringList>();
     double FUnitFactor = 1.0;
 
   private:
@@ -381,6 +399,111 @@ class TIdfFile {
     // The plating word ("Plated", "NonPlated") and the hole word ("PinHoles",
     // "ViaHoles", ...); plated vias are "ViaHoles" alone.
     static std::string DrilledHolesListName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
+
+    // ---- upkeep: sections, logs and file names ----
+    // Takes every section out of the model (they are released).
+    void ClearAllSections();
+    // Takes every section of that kind out, from the last to the first.
+    void DeleteSectionByType(TSectionType aSectionType);
+    // Empties the summary, detail, error, warning and status logs.
+    void ClearAllLogs();
+    // Sets the parts of the board (library) file whose argument is not empty.
+    void SetBoardFileFields(const std::string& Path, const std::string& Dir, const std::string& Name,
+                            const std::string& ext);
+    void SetLibraryFileFields(const std::string& Path, const std::string& Dir, const std::string& Name,
+                              const std::string& ext);
+    // Writes the summary log anew from the header data and the counts.
+    void CreateIdfSummary();
+    // One new list of note texts per NOTES section that has records.
+    void NotesToList(TObjectList<TStringList>& aList);
+    // A STEPMODEL section's name, part number, height and position into a
+    // placement object.
+    void StepSectiontoPlacementObject(const TSection& Section, TIdfPartPlacementObject& PlaceObj);
+    // The STEP text lines of a STEPMODEL section appended to List.
+    void StepSectiontoStepList(const TSection& Section, TStringList& List);
+
+    // ---- the model as line lists ----
+    // Reads the board and library lines from the two lists (copied) as
+    // LoadFiles reads files.
+    bool LoadFiles(const TStringList& BrdLst, const TStringList& LibLst);
+    // Appends the sample board and library lines (board name "TestIdf") to
+    // the line lists; true when both then hold lines.
+    bool LoadInternalStringListsWithTestData();
+    // The sample board read into the model.
+    bool PopulateIdfWithTestData();
+    // The board (library) lines rebuilt from the sections (IDF 3.0, three
+    // decimals, thou) and shown with the offer to copy them.
+    void ShowBoardFile();
+    void ShowLibraryFile();
+    // Both line lists rebuilt from the sections (IDF 3.0, three decimals).
+    void LoadLists(TUnitsType Units);
+
+    // ---- writing IDF text: files and board file ----
+    // The write parameters: IDFVersion 2 or 3 (above 2 writes IDF 3.0),
+    // FloatPrecision the decimals of every number, SaveUnits the unit of the
+    // written lengths (each section's lengths are converted from its own unit).
+    //
+    // Writes the board and library files, asking through the save dialog
+    // where they go when DefaultPath names no file or PromptOnOverwrite finds
+    // one of them there. False, with nothing written, when the user cancels,
+    // when the save unit is not one the reader can take back (MM, THOU, TNM)
+    // or when the model has no HEADER section. DefaultPath becomes the
+    // written board file's path.
+    bool SaveIDFfiles(int IDFVersion, TUnitsType SaveUnits, int FloatPrecision, std::string& DefaultPath,
+                      const std::string& BrdExt, const std::string& LibExt, bool PromptOnOverwrite);
+    // Appends the board file lines to BrdList and the library file lines to
+    // LibList (the model's own line lists are overwritten on the way). False,
+    // with nothing appended, on the same refusals as SaveIDFfiles.
+    bool SaveIdfToLists(int IDFVersion, TUnitsType SaveUnits, int FloatPrecision, TStringList& BrdList,
+                        TStringList& LibList);
+    // The board file into BoardStrings in the fixed section order: header,
+    // board or panel outline, holes, the other outlines and notes as they
+    // stand, placement.
+    void WriteBoardFileDataExt(int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // The board file into BoardStrings in section-list order.
+    void WriteBoardFileData(int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // The header section appended to BoardStrings; LibStrings becomes a copy.
+    void WriteBoardHeader(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // One outline, keep-out or region section of two or more records.
+    void WriteOutlines(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // One loop-point line per record of the section.
+    void AddSectionData(TSection& ThisSection, TStringList& TargetStrings, int FloatPrecision,
+                        TUnitsType SourceUnits, TUnitsType SaveUnits);
+    void WriteDrilledHoles(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // Also fills in a missing side (TOP), status (PLACED) and part number
+    // ("Unknown") in the records.
+    void WritePlacement(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // IDF 3.0 only.
+    void WriteNotes(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // The IDF text of the first OTHER_OUTLINE section of that name (ASCII
+    // case ignored) appended to List; BoardStrings is left as it was.
+    void OtherOutlineSectionToList(const std::string& aGeometryName, TUnitsType aUnits, TStringList& List);
+    // "." + the library extension paired with the board path's extension in
+    // the extension map (ASCII case ignored); "" when none is.
+    std::string GetLibFileExtension(const std::string& BoardPath);
+
+    // ---- writing IDF text: library file ----
+    // The library file into LibStrings in section-list order.
+    void WriteLibraryFileData(int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    void WriteLibraryFileDataExt(int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    void WriteLibraryHeader(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+    // One ELECTRICAL or MECHANICAL section of two or more records.
+    void WriteLibElecOrMechSection(TSection& Section, int IDFVersion, int FloatPrecision,
+                                   TUnitsType SaveUnits);
+    void WriteAltiumBodiesSection(TSection& Section, int IDFVersion, int FloatPrecision,
+                                  TUnitsType SaveUnits);
+    // A STEPMODEL section's header and position lines (its STEP lines are
+    // not written).
+    void WriteStepModelSection(TSection& Section, int IDFVersion, int FloatPrecision, TUnitsType SaveUnits);
+
+    // ---- units ----
+    // "mm", "thou", "tnm", "inch", "metre", "cm"; "" for utNONE.
+    static std::string UnitsToStr(TUnitsType aUnits);
+    // The unit a word names, ASCII case ignored; utNONE for any other word.
+    static TUnitsType StrToUnits(const std::string& aUnitStr);
+    // The unit of the first HEADER section; utNONE without one.
+    TUnitsType GetBoardFileUnits() const;
+    std::string GetBoardFileUnitStr() const;
 
     // ---- properties ----
     TSearchStringList& BoardStrings() { return FBoardStrings; }
