@@ -1,6 +1,7 @@
 #include "vornix/VornixStep.h"
 
 #include "TypeLibs/OleExceptions.h"
+#include "vornix/FileReplace.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
@@ -11,6 +12,10 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Reader.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
@@ -18,6 +23,7 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRep_Builder.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -29,7 +35,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <system_error>
 
 namespace vornix {
 
@@ -75,18 +80,27 @@ void WriteDocument(const Handle(TDocStd_Document) & doc, const std::string& path
     writer.SetNameMode(Standard_True);
     if (!writer.Transfer(doc, STEPControl_AsIs))
         throw EOleException("Cannot translate the model to STEP: " + path);
-    const std::string temp = path + ".part~";
-    if (writer.Write(temp.c_str()) != IFSelect_RetDone) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        throw EOleException("Cannot write the file " + path);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw EOleException("Cannot write the file " + path + ": " + ec.message());
-    }
+    // The translated model goes into a stream of our own, so the path is
+    // used byte for byte and every failure carries the system's reason.
+    const Handle(XSControl_WorkSession) session = writer.ChangeWriter().WS();
+    const Handle(StepData_StepModel) model = Handle(StepData_StepModel)::DownCast(session->Model());
+    const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(session->Protocol());
+    if (model.IsNull() || protocol.IsNull())
+        throw EOleException("Cannot translate the model to STEP: " + path);
+    ReplaceFile(path, [&](std::ostream& out) {
+        StepData_StepWriter text(model);
+        text.SendModel(protocol);
+        return text.Print(out) == Standard_True;
+    });
+}
+
+// The same sub-shapes under a top shape of its own.
+TopoDS_Shape SeparateCopy(const TopoDS_Shape& shape) {
+    TopoDS_Shape copy = shape.EmptyCopied();
+    BRep_Builder builder;
+    for (TopoDS_Iterator it(shape, Standard_False, Standard_False); it.More(); it.Next())
+        builder.Add(copy, it.Value());
+    return copy;
 }
 
 int LabelColour(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label) {
@@ -100,12 +114,13 @@ int LabelColour(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& labe
 
 Quantity_Color ColourFromTColor(int colour) {
     const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    return Quantity_Color(r / 255.0, g / 255.0, b / 255.0, Quantity_TOC_RGB);
+    // The bytes are sRGB, as STEP files carry colours.
+    return Quantity_Color(r / 255.0, g / 255.0, b / 255.0, Quantity_TOC_sRGB);
 }
 
 int TColorFromColour(const Quantity_Color& colour) {
     double r, g, b;
-    colour.Values(r, g, b, Quantity_TOC_RGB);
+    colour.Values(r, g, b, Quantity_TOC_sRGB);
     auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
     return byte(r) | (byte(g) << 8) | (byte(b) << 16);
 }
@@ -210,11 +225,22 @@ void WriteStepAssembly(const std::string& path, const std::string& name,
             auto it = copies.find(key);
             if (it == copies.end()) {
                 Handle(XCAFDoc_ShapeTool) source = XCAFDoc_DocumentTool::ShapeTool(placed.File->Doc->Main());
-                TDF_LabelDataMap map;
-                const TDF_Label copy =
-                    XCAFDoc_Editor::CloneShapeLabel(placed.File->Label, source, shapes, map);
-                for (TDF_LabelDataMap::Iterator m(map); m.More(); m.Next())
-                    XCAFDoc_Editor::CloneMetaData(m.Key(), m.Value(), &materials);
+                const bool shown = std::any_of(copies.begin(), copies.end(), [&](const auto& c) {
+                    return c.first.first == placed.File.get();
+                });
+                TDF_Label copy;
+                if (shown && source->IsSimpleShape(placed.File->Label)) {
+                    // A writer makes one product of one shape: a further
+                    // colour of a simple part needs a shape of its own.
+                    copy = shapes->AddShape(SeparateCopy(placed.File->Shape), Standard_False, Standard_False);
+                    if (placed.File->Colour >= 0)
+                        colours->SetColor(copy, ColourFromTColor(placed.File->Colour), XCAFDoc_ColorSurf);
+                } else {
+                    TDF_LabelDataMap map;
+                    copy = XCAFDoc_Editor::CloneShapeLabel(placed.File->Label, source, shapes, map);
+                    for (TDF_LabelDataMap::Iterator m(map); m.More(); m.Next())
+                        XCAFDoc_Editor::CloneMetaData(m.Key(), m.Value(), &materials);
+                }
                 SetName(copy, placed.File->Name);
                 if (placed.Colour >= 0)
                     colours->SetColor(copy, ColourFromTColor(placed.Colour), XCAFDoc_ColorSurf);

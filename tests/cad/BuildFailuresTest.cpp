@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "CommonObjects/IDFfile.h"
+#include "platform/SysUtils.h"
 #include "tests/cad/CadTestSupport.h"
 #include "tests/support/FaultInjectingVornix.h"
 #include "vornix/VornixConnection.h"
@@ -171,6 +172,29 @@ TEST_F(BuildFailures, AStopBetweenHolesAndFeaturesLeavesTheBoardUnsaved) {
     EXPECT_FALSE(std::filesystem::exists(Dialog->FBoardPartFilename));
     EXPECT_NE(SummaryLog().find("Time for creating outline part : "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Dialog->FAssemblyFilename));
+}
+
+TEST_F(BuildFailures, ReadOnlyFilesAreKeptAndTheirSavesLoggedWithTheReason) {
+    OpenBoard("simple");
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    namespace fs = std::filesystem;
+    const std::string BoardFile = Dialog->FBoardPartFilename, AssemblyFile = Dialog->FAssemblyFilename;
+    const std::string Board = ReadFileText(BoardFile), Assembly = ReadFileText(AssemblyFile);
+    for (const std::string& File : {BoardFile, AssemblyFile})
+        fs::permissions(File, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Another run with a hole class more: both saves fail, the files stay.
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(ErrorLog(), "Exception : saving " + BoardFile + " | Cannot write the file " + BoardFile +
+                              ": Permission denied\n" + "Exception : saving " + AssemblyFile +
+                              " | Cannot write the file " + AssemblyFile + ": Permission denied\n");
+    EXPECT_EQ(ReadFileText(BoardFile), Board);
+    EXPECT_EQ(ReadFileText(AssemblyFile), Assembly);
+    for (const auto& Entry : fs::recursive_directory_iterator(ExtractFilePath(AssemblyFile)))
+        EXPECT_EQ(Entry.path().string().find(".part~"), std::string::npos) << Entry.path();
 }
 
 } // namespace
