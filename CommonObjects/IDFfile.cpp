@@ -8,8 +8,6 @@
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/SysUtils.h"
 
-namespace {
-
 TFilePath FilePathOf(const std::string& FullName) {
     TFilePath p;
     p.Path = FullName;
@@ -19,6 +17,8 @@ TFilePath FilePathOf(const std::string& FullName) {
     p.FileName = name.substr(0, name.size() - p.Extension.size());
     return p;
 }
+
+namespace {
 
 // H:M:S of a time-of-day difference, each a plain integer; a run that passes
 // midnight counts on into the next day.

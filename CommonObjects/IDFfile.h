@@ -136,6 +136,9 @@ struct TFilePath {
     std::string Extension; // with its leading dot
 };
 
+// The parts of a full file name ("" for a part it does not have).
+TFilePath FilePathOf(const std::string& FullName);
+
 // ---- records ----
 
 // One record of a section. Only the group of fields that belongs to the

@@ -21,8 +21,11 @@
 
 namespace {
 
-void SetHelp(QWidget* w, int Context) {
-    w->setProperty("HelpContext", Context);
+// Gives a new control its name and help context (0: none).
+template <class W> W* Named(W* w, const char* Name, int Context) {
+    w->setObjectName(QString::fromUtf8(Name));
+    if (Context) SetHelpContext(w, Context);
+    return w;
 }
 
 // Registry value names of the dialog's own settings.
@@ -46,10 +49,9 @@ TVornixIdfImport::~TVornixIdfImport() = default;
 void TVornixIdfImport::BuildVornixControls() {
     // Import tab, Paths group: "In Vault" under the "Assembly:" label, the
     // vault box right of "Assembly Path from IDF Files".
-    InVaultLabel = new QLabel(QStringLiteral("In Vault"), PathsGroupBox);
+    InVaultLabel = Named(new QLabel(QStringLiteral("In Vault"), PathsGroupBox), "InVaultLabel", 0);
     InVaultLabel->setVisible(false);
-    UseVaultCb = new QCheckBox(QStringLiteral("Use Vornix Vault"), PathsGroupBox);
-    SetHelp(UseVaultCb, 2520);
+    UseVaultCb = Named(new QCheckBox(QStringLiteral("Use Vornix Vault"), PathsGroupBox), "UseVaultCb", 2520);
     if (auto* Grid = qobject_cast<QGridLayout*>(PathsGroupBox->layout())) {
         Grid->removeWidget(AssemblyDirCb);
         auto* Row = new QHBoxLayout;
@@ -63,21 +65,20 @@ void TVornixIdfImport::BuildVornixControls() {
     }
 
     // Options tab, Misc group.
-    AnchorPartsCb = new QCheckBox(QStringLiteral("Anchor Parts"), MiscGroupBox);
-    SetHelp(AnchorPartsCb, 2510);
-    ShowPartCreateCb = new QCheckBox(QStringLiteral("Part Creation Visible"), MiscGroupBox);
-    SetHelp(ShowPartCreateCb, 2540);
+    AnchorPartsCb = Named(new QCheckBox(QStringLiteral("Anchor Parts"), MiscGroupBox), "AnchorPartsCb", 2510);
+    ShowPartCreateCb =
+        Named(new QCheckBox(QStringLiteral("Part Creation Visible"), MiscGroupBox), "ShowPartCreateCb", 2540);
     if (auto* Grid = qobject_cast<QGridLayout*>(MiscGroupBox->layout())) {
         Grid->addWidget(AnchorPartsCb, 1, 0);
         Grid->addWidget(ShowPartCreateCb, 2, 0);
     }
 
     // Options tab, Holes group.
-    HolesPerFeatureLabel = new QLabel(QStringLiteral("Holes/Feature"), HolesGroupBox);
-    HolesPerFeatureEdit = new QLineEdit(HolesGroupBox);
+    HolesPerFeatureLabel =
+        Named(new QLabel(QStringLiteral("Holes/Feature"), HolesGroupBox), "HolesPerFeatureLabel", 0);
+    HolesPerFeatureEdit = Named(new QLineEdit(HolesGroupBox), "HolesPerFeatureEdit", 2530);
     HolesPerFeatureEdit->setMaximumWidth(70);
-    SetHelp(HolesPerFeatureEdit, 2530);
-    SetHelp(HoleFilterCb, 2550);
+    SetHelpContext(HoleFilterCb, 2550);
     if (auto* Box = qobject_cast<QVBoxLayout*>(HolesGroupBox->layout())) {
         auto* Row = new QHBoxLayout;
         Row->setContentsMargins(0, 0, 0, 0);
@@ -87,24 +88,18 @@ void TVornixIdfImport::BuildVornixControls() {
         Box->addLayout(Row);
     }
 
-    InVaultLabel->setObjectName(QStringLiteral("InVaultLabel"));
-    UseVaultCb->setObjectName(QStringLiteral("UseVaultCb"));
-    AnchorPartsCb->setObjectName(QStringLiteral("AnchorPartsCb"));
-    ShowPartCreateCb->setObjectName(QStringLiteral("ShowPartCreateCb"));
-    HolesPerFeatureLabel->setObjectName(QStringLiteral("HolesPerFeatureLabel"));
-    HolesPerFeatureEdit->setObjectName(QStringLiteral("HolesPerFeatureEdit"));
     // Key preview, as for the inherited controls.
     for (QWidget* w :
          std::initializer_list<QWidget*>{InVaultLabel, UseVaultCb, AnchorPartsCb, ShowPartCreateCb,
                                          HolesPerFeatureLabel, HolesPerFeatureEdit})
         w->installEventFilter(this);
 
-    // Setting the box in code runs its click handler when the state changes.
-    connect(UseVaultCb, &QCheckBox::toggled, this,
-            [this] { RunHandler([this] { UseVaultCbClick(UseVaultCb); }); });
-    // The Holes/Feature edit shares the hole-filter edit's change handler.
-    connect(HolesPerFeatureEdit, &QLineEdit::textChanged, this,
-            [this] { RunHandler([this] { HoleFilterSizeEditChange(HolesPerFeatureEdit); }); });
+    using F = TVornixIdfImport;
+    WireEvents<F>({
+        {UseVaultCb, TFormEvent::Toggle, &F::UseVaultCbClick},
+        // The Holes/Feature edit shares the hole-filter edit's change handler.
+        {HolesPerFeatureEdit, TFormEvent::Change, &F::HoleFilterSizeEditChange},
+    });
 }
 
 // ---------------------------------------------------------------------------

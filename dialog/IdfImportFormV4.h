@@ -17,18 +17,19 @@
 // of CreateForm (runs FormDestroy first).
 //
 // The members are implemented over several files:
-//   IdfImportFormV4.cpp          creation, form layout, modal machinery
+//   IdfImportFormV4.cpp          creation, event table, modal run, key preview
+//   IdfImportFormV4_Layout.cpp   the pages and their controls
 //   IdfImportFormV4_Import.cpp   show sequence, Import tab, end-of-run advice
 //   IdfImportFormV4_Settings.cpp stored settings
 //   IdfImportFormV4_SettingsTab.cpp  Settings and Feature Names tabs
 //   IdfImportFormV4_Pages.cpp    page heights, selection lists, logs, help,
 //                                progress and stop requests
 //   IdfImportFormV4_Prepare.cpp  file names, assembly folder, heights grid
-//   IdfImportFormV4_Options.cpp, IdfImportFormV4_Parts.cpp, ...
-//                                Options tab, its handlers, part resolution and
-//                                the lists for building (block marked below)
-
-#include <QDialog>
+//   IdfImportFormV4_Options.cpp  Options tab
+//   IdfImportFormV4_Handlers.cpp filter and thickness edits, feature boxes,
+//                                log navigation
+//   IdfImportFormV4_Parts.cpp    part resolution and the placement list
+//   IdfImportFormV4_Features.cpp the hole and feature lists for building
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@
 
 #include "CommonObjects/IDFfile.h"
 #include "dialog/ColourTable.h"
+#include "dialog/ModalForm.h"
 #include "dialog/OptionsRules.h"
 #include "dialog/PartResolution.h"
 #include "platform/Exceptions.h"
@@ -61,7 +63,7 @@ class TIdfPartPlacementObjectList;
 class TGetInfoFromRegistry;
 class TBoardOutlineObjectList;
 
-class TIdfImportFormV4 : public QDialog {
+class TIdfImportFormV4 : public TModalForm {
     Q_OBJECT
 
   public:
@@ -80,13 +82,9 @@ class TIdfImportFormV4 : public QDialog {
         return form;
     }
 
-    // Runs the dialog modally (the show sequence runs once the loop has
-    // started) and returns the modal result (mrOk, mrCancel).
-    TModalResult ShowModal();
-    TModalResult ModalResult() const { return FModalResult; }
-    void SetModalResult(TModalResult result) { FModalResult = result; }
-    // Ends the modal run with this result.
-    void CloseModal(TModalResult result);
+    // The modal run (ShowModal, ModalResult, CloseModal, RunHandler,
+    // RunButton) is TModalForm's; the show sequence runs once the loop has
+    // started.
 
     // Active page without running the tab control's change handler (a
     // page's show handler does run), as setting it in code does.
@@ -223,15 +221,7 @@ class TIdfImportFormV4 : public QDialog {
     static int RowCount(const QTableWidget* Grid);
     static void SetRowCount(QTableWidget* Grid, int Rows);
 
-    // ---- Options tab, its handlers, part resolution, lists for building ----
-    // (the "options" block: declared here, defined in IdfImportFormV4_Options.cpp,
-    // IdfImportFormV4_Parts.cpp and their siblings)
-    // BEGIN options block
-    // Connects the Options tab's controls and the other controls whose
-    // handlers live in this block; called once by the constructor.
-    void WireOptionsEvents();
-
-    // Options tab (IdfImportFormV4_Options.cpp)
+    // ---- Options tab ----
     void CheckForSpecialPcbOutlineSections();
     void SetupHoleFilter();
     void UpdateHoleFilterEnable();
@@ -261,7 +251,7 @@ class TIdfImportFormV4 : public QDialog {
     // A control's own Enabled state, whatever the state of its group box.
     static bool OwnEnabled(const QWidget* Control);
 
-    // Lists for building (IdfImportFormV4_Features.cpp)
+    // ---- lists for building ----
     void GetDrilledHoleOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
     void GetMiscFeatureOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
     std::string BuildIdfSectionFeatureNameWithIndex(const TSection& Section, int Index) const;
@@ -269,7 +259,7 @@ class TIdfImportFormV4 : public QDialog {
     bool DoMiscOutlineSectionCheck(int SectionType) const;
     OptionsRules::TFeatureNameWords FeatureNameWords() const;
 
-    // Handlers (IdfImportFormV4_Handlers.cpp)
+    // ---- filter and thickness edits, feature boxes, log navigation ----
     void GreaterThanRbClick(QObject* Sender);
     void LessThanRBClick(QObject* Sender);
     void UpdateHoleFilterSizeEdit();
@@ -287,7 +277,7 @@ class TIdfImportFormV4 : public QDialog {
     void IgnoreRegionalDecPointClick(QObject* Sender);
     void LogMemoDblClick(QObject* Sender);
 
-    // Part resolution and the placement list (IdfImportFormV4_Parts.cpp)
+    // ---- part resolution and the placement list ----
     void PrepareGlobalPlacementList();
     void GetSelectedPackages();
     void GetSelectedDesignators();
@@ -313,7 +303,6 @@ class TIdfImportFormV4 : public QDialog {
     void DisplayPartUsageList(TStringList& List);
     // Package name and part number of every outline of the library file.
     PartResolution::TLibraryEntryIndex LibraryEntryIndex();
-    // END options block
 
     // ================= controls =================
     QTabWidget* PageControl1 = nullptr;
@@ -475,8 +464,7 @@ class TIdfImportFormV4 : public QDialog {
     // box are ignored.
     bool FBuilding = false;
 
-    // ---- options block fields (counts of Part "Options") ----
-    // BEGIN options block fields
+    // ---- counts of the Options tab ----
     // Drilled holes per class, and those that pass the hole filter.
     int FPlatedMtgCount = 0, FNonPlatedMtgCount = 0, FPlatedPinCount = 0, FNonPlatedPinCount = 0,
         FViaHoleCount = 0, FPlatedToolingCount = 0, FNonPlatedToolingCount = 0, FPlatedOtherCount = 0,
@@ -496,7 +484,6 @@ class TIdfImportFormV4 : public QDialog {
     int PlatedOtherCount() const { return FPlatedOtherCount; }
     int NonPlatedOtherCount() const { return FNonPlatedOtherCount; }
     int ViaCount() const { return FViaHoleCount; }
-    // END options block fields
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -505,16 +492,8 @@ class TIdfImportFormV4 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   public:
+    // Escape and the close box during a build are ignored.
     void reject() override;
-
-    // Runs a handler as the class library runs an event: an exception that
-    // escapes is shown in an error box and does not end the program.
-    template <class F> void RunHandler(F&& handler);
-    // A button click: the button's modal result is set first, the focused
-    // edit's exit handler runs, then the handler; the dialog closes
-    // afterwards when the modal result is not none.
-    template <class F> void RunButton(TModalResult buttonModalResult, F&& handler);
-    void ShowException(const std::exception& e);
 
     // Creates a model set up as the current one (output unit, decimal point
     // option, decimal separator).
@@ -533,6 +512,10 @@ class TIdfImportFormV4 : public QDialog {
     void ReadAndAdoptModel(std::unique_ptr<TIdfFile> Model, const std::function<bool(TIdfFile&)>& Read);
 
   private:
+    // The designed client size; the height changes with the page.
+    static constexpr int FormWidth = 531, FormHeight = 416;
+
+    // Layout (IdfImportFormV4_Layout.cpp)
     void BuildForm();
     void BuildImportTab();
     void BuildSettingsTab();
@@ -540,15 +523,9 @@ class TIdfImportFormV4 : public QDialog {
     void BuildFilterTab();
     void BuildFeatureNamesTab();
     void BuildLogTabs();
-    void BindEvents();
-    void NameControls();
-    void SetHelpContext(QWidget* w, int context);
-    // Runs the exit handler of the edit that has the focus (a click on a
-    // button leaves the edit first).
-    void CommitFocusedEdit();
-    QRadioButton* MakeRadio(QWidget* parent, const QString& caption);
+    // The form's event table; the subclass wires its own controls the same way.
+    void WireFormEvents();
 
-    TModalResult FModalResult = mrNone;
     bool FShowSequenceDone = false;
     bool FSettingPage = false;
     bool FFormDestroyed = false;
@@ -557,31 +534,6 @@ class TIdfImportFormV4 : public QDialog {
 // Sets the item grid of a check list so that four columns fill its width.
 void SizeCheckListColumns(QListWidget* list);
 
-// Help context of a control (0 when none).
+// Help context of a control (0 when none); F1 opens the help there.
 int HelpContextOf(const QWidget* w);
-
-template <class F> void TIdfImportFormV4::RunHandler(F&& handler) {
-    try {
-        handler();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        ShowException(e);
-    }
-}
-
-template <class F> void TIdfImportFormV4::RunButton(TModalResult buttonModalResult, F&& handler) {
-    FModalResult = buttonModalResult;
-    CommitFocusedEdit();
-    bool failed = false;
-    RunHandler([&] {
-        try {
-            handler();
-        } catch (...) {
-            failed = true;
-            throw;
-        }
-    });
-    // A handler that failed leaves the dialog open.
-    if (failed) FModalResult = mrNone;
-    if (FModalResult != mrNone) CloseModal(FModalResult);
-}
+void SetHelpContext(QWidget* w, int context);

@@ -12,48 +12,6 @@
 #include "dialog/IdfImportFormV4.h"
 #include "dialog/OptionsRules.h"
 
-void TIdfImportFormV4::WireOptionsEvents() {
-    // Check boxes: setting the state in code runs the handler when it changes.
-    auto onToggled = [this](QCheckBox* box, void (TIdfImportFormV4::*handler)(QObject*)) {
-        connect(box, &QCheckBox::toggled, this,
-                [this, box, handler] { RunHandler([this, box, handler] { (this->*handler)(box); }); });
-    };
-    onToggled(HoleFilterCb, &TIdfImportFormV4::HoleFilterCbClick);
-    onToggled(RouteKeepoutCB, &TIdfImportFormV4::RouteKeepoutCBClick);
-    onToggled(PlaceKeepoutCB, &TIdfImportFormV4::PlaceKeepoutCBClick);
-    onToggled(ViaKeepoutCB, &TIdfImportFormV4::ViaKeepoutCBClick);
-    onToggled(RouteOutlineCB, &TIdfImportFormV4::RouteOutlineCBClick);
-    onToggled(PlaceOutlineCB, &TIdfImportFormV4::PlaceOutlineCBClick);
-    onToggled(PlaceRegionCB, &TIdfImportFormV4::PlaceRegionCBClick);
-    onToggled(AssemblyDirCb, &TIdfImportFormV4::AssemblyDirCbClick);
-    onToggled(IgnoreRegionalDecPoint, &TIdfImportFormV4::IgnoreRegionalDecPointClick);
-
-    // Radio buttons: the handler runs when the button becomes checked.
-    auto onChecked = [this](QRadioButton* r, void (TIdfImportFormV4::*handler)(QObject*)) {
-        connect(r, &QRadioButton::toggled, this, [this, r, handler](bool checked) {
-            if (checked) RunHandler([this, r, handler] { (this->*handler)(r); });
-        });
-    };
-    onChecked(GreaterThanRb, &TIdfImportFormV4::GreaterThanRbClick);
-    onChecked(LessThanRB, &TIdfImportFormV4::LessThanRBClick);
-
-    // Edits: setting the text in code runs the change handler.
-    connect(HoleFilterSizeEdit, &QLineEdit::textChanged, this,
-            [this] { RunHandler([this] { HoleFilterSizeEditChange(HoleFilterSizeEdit); }); });
-    connect(BrdThicknessEdit, &QLineEdit::textChanged, this,
-            [this] { RunHandler([this] { BrdThicknessEditChange(BrdThicknessEdit); }); });
-    connect(CopperThickness, &QLineEdit::textChanged, this,
-            [this] { RunHandler([this] { CopperThicknessChange(CopperThickness); }); });
-
-    // Buttons.
-    connect(AllHolesCbButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { AllHolesCbButtonClick(AllHolesCbButton); }); });
-    connect(NoneHolesCbButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { NoneHolesCbButtonClick(NoneHolesCbButton); }); });
-    connect(ShowPartUsageButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { ShowPartUsageButtonClick(ShowPartUsageButton); }); });
-}
-
 // ============================================================================
 // Hole filter
 // ============================================================================

@@ -31,15 +31,6 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : IncludeTrailingPathDelimiter(folder) + name;
 }
 
-TFilePath FilePathOf(const std::string& fileName) {
-    TFilePath f;
-    f.Path = fileName;
-    f.Directory = FolderOf(fileName);
-    f.FileName = StripFileExt(ExtractFileName(fileName));
-    f.Extension = ExtractFileExt(fileName);
-    return f;
-}
-
 } // namespace
 
 // ============================================================================

@@ -86,29 +86,22 @@ TSearchPath::TSearchPath(QWidget* parent) : TModalForm(parent) {
     main->addLayout(listRow, 1, 0);
     main->addLayout(side, 0, 1, 2, 1);
 
-    connect(PathList, &QListWidget::itemClicked, this,
-            [this] { RunHandler([this] { PathListClick(PathList); }); });
-    connect(editFolder, &QLineEdit::textChanged, this,
-            [this] { RunHandler([this] { editFolderChange(editFolder); }); });
-    connect(BrowseButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { BrowseButtonClick(BrowseButton); }); });
-    connect(AddButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { AddButtonClick(AddButton); }); });
-    connect(RemoveButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { RemoveButtonClick(RemoveButton); }); });
-    connect(UpButton, &QToolButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { UpButtonClick(UpButton); }); });
-    connect(DownButton, &QToolButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { DownButtonClick(DownButton); }); });
-    connect(SaveTo, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { SaveToClick(SaveTo); }); });
-    connect(LoadFrom, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { LoadFromClick(LoadFrom); }); });
-    connect(OkButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrOk, [this] { OkButtonClick(OkButton); }); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { RunButton(mrCancel, [] {}); });
-    connect(HelpButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { HelpButtonClick(HelpButton); }); });
+    using F = TSearchPath;
+    using enum TFormEvent;
+    WireEvents<F>({
+        {PathList, ItemClick, &F::PathListClick},
+        {editFolder, Change, &F::editFolderChange},
+        {BrowseButton, Click, &F::BrowseButtonClick},
+        {AddButton, Click, &F::AddButtonClick},
+        {RemoveButton, Click, &F::RemoveButtonClick},
+        {UpButton, Click, &F::UpButtonClick},
+        {DownButton, Click, &F::DownButtonClick},
+        {SaveTo, Click, &F::SaveToClick},
+        {LoadFrom, Click, &F::LoadFromClick},
+        {OkButton, Click, &F::OkButtonClick, mrOk},
+        {CancelButton, Click, nullptr, mrCancel},
+        {HelpButton, Click, &F::HelpButtonClick},
+    });
     FormCreate(this);
 }
 

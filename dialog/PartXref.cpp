@@ -98,30 +98,26 @@ TPartXrefForm::TPartXrefForm(QWidget* parent) : TModalForm(parent) {
     main->addLayout(buttons);
     main->addWidget(StatusBar1);
 
-    connect(FootPrintGrid, &QTableWidget::cellDoubleClicked, this,
-            [this] { RunHandler([this] { FootPrintGridDblClick(FootPrintGrid); }); });
+    using F = TPartXrefForm;
+    using enum TFormEvent;
+    WireEvents<F>({
+        {FootPrintGrid, CellDblClick, &F::FootPrintGridDblClick},
+        {IncludePath, Toggle, &F::IncludePathClick},
+        {ClearEntryButton, Click, &F::ClearEntryButtonClick},
+        {ShowAllButton, Click, &F::ShowAllButtonClick},
+        {CopyToClipboardButton, Click, &F::CopyToClipboardButtonClick},
+        {SaveAsButton, Click, &F::SaveAsButtonClick},
+        {OKButton, Click, &F::OKButtonClick, mrOk},
+        {CancelButton, Click, nullptr, mrCancel},
+        {HelpButton, Click, &F::HelpButtonClick},
+        {SelectAll1, Trigger, &F::SelectAll1Click},
+        {Copy1, Trigger, &F::Copy1Click},
+    });
+    // A click on a heading sorts by that column (left button only).
     connect(FootPrintGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
         if (QApplication::mouseButtons() == Qt::NoButton || QApplication::mouseButtons() == Qt::LeftButton)
             RunHandler([this] { FootPrintGridMouseDown(FootPrintGrid); });
     });
-    connect(IncludePath, &QCheckBox::toggled, this,
-            [this] { RunHandler([this] { IncludePathClick(IncludePath); }); });
-    connect(ClearEntryButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { ClearEntryButtonClick(ClearEntryButton); }); });
-    connect(ShowAllButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { ShowAllButtonClick(ShowAllButton); }); });
-    connect(CopyToClipboardButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { CopyToClipboardButtonClick(CopyToClipboardButton); }); });
-    connect(SaveAsButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { SaveAsButtonClick(SaveAsButton); }); });
-    connect(OKButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrOk, [this] { OKButtonClick(OKButton); }); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { RunButton(mrCancel, [] {}); });
-    connect(HelpButton, &QPushButton::clicked, this,
-            [this] { RunButton(mrNone, [this] { HelpButtonClick(HelpButton); }); });
-    connect(SelectAll1, &QAction::triggered, this,
-            [this] { RunHandler([this] { SelectAll1Click(SelectAll1); }); });
-    connect(Copy1, &QAction::triggered, this, [this] { RunHandler([this] { Copy1Click(Copy1); }); });
     FormCreate(this);
 }
 

@@ -1,0 +1,125 @@
+#include "dialog/ModalForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <stdexcept>
+#include <string>
+
+TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {}
+
+TModalResult TModalForm::ShowModal() {
+    FModalResult = mrNone;
+    exec();
+    if (FModalResult == mrNone) FModalResult = mrCancel;
+    return FModalResult;
+}
+
+void TModalForm::CloseModal(TModalResult result) {
+    FModalResult = result;
+    done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TModalForm::reject() {
+    CloseModal(mrCancel);
+}
+
+void TModalForm::ShowException(const std::exception& e) {
+    Prompts().MessageDlg(e.what(), mtError, TMsgDlgButtons{mbOK});
+}
+
+namespace {
+
+template <class T> T* ControlAs(QObject* control, const char* kind) {
+    auto* typed = qobject_cast<T*>(control);
+    if (!typed)
+        throw std::logic_error("event table: " + control->objectName().toStdString() + " is not " + kind);
+    return typed;
+}
+
+} // namespace
+
+void TModalForm::Bind(QObject* Control, TFormEvent Event, TModalResult Result, std::function<void()> Run) {
+    switch (Event) {
+    case TFormEvent::Click:
+        connect(ControlAs<QAbstractButton>(Control, "a button"), &QAbstractButton::clicked, this,
+                [this, Result, Run] { RunButton(Result, Run); });
+        break;
+    case TFormEvent::Toggle:
+        connect(ControlAs<QAbstractButton>(Control, "a check box"), &QAbstractButton::toggled, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::Checked:
+        connect(ControlAs<QAbstractButton>(Control, "a radio button"), &QAbstractButton::toggled, this,
+                [this, Run](bool checked) {
+                    if (checked) RunHandler(Run);
+                });
+        break;
+    case TFormEvent::Change:
+        connect(ControlAs<QLineEdit>(Control, "an edit"), &QLineEdit::textChanged, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::Select:
+        connect(ControlAs<QComboBox>(Control, "a combo box"), &QComboBox::activated, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::ItemClick:
+        connect(ControlAs<QListWidget>(Control, "a list"), &QListWidget::itemClicked, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::CellDblClick:
+        connect(ControlAs<QTableWidget>(Control, "a grid"), &QTableWidget::cellDoubleClicked, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::Trigger:
+        connect(ControlAs<QAction>(Control, "a menu item"), &QAction::triggered, this,
+                [this, Run] { RunHandler(Run); });
+        break;
+    case TFormEvent::DblClick:
+    case TFormEvent::Exit:
+        FFilteredEvents.push_back({Control, Event, std::move(Run)});
+        Control->installEventFilter(this);
+        break;
+    }
+}
+
+const TModalForm::TBoundEvent* TModalForm::FindFiltered(const QObject* Control, TFormEvent Event) const {
+    for (const TBoundEvent& bound : FFilteredEvents)
+        if (bound.Control == Control && bound.Event == Event) return &bound;
+    return nullptr;
+}
+
+void TModalForm::CommitFocusedEdit() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this) return;
+    if (const TBoundEvent* exit = FindFiltered(focused, TFormEvent::Exit)) RunHandler(exit->Run);
+}
+
+bool TModalForm::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (const TBoundEvent* dblClick = FindFiltered(watched, TFormEvent::DblClick)) {
+            RunButton(mrNone, dblClick->Run);
+            return true;
+        }
+        break;
+    case QEvent::FocusOut: {
+        // Leaving the edit for another control runs its exit handler; the
+        // window losing the focus (another window, a menu) does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) break;
+        if (const TBoundEvent* exit = FindFiltered(watched, TFormEvent::Exit)) RunHandler(exit->Run);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}

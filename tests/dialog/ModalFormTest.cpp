@@ -1,0 +1,190 @@
+// The modal machinery the import dialog and the editors share: the button
+// rule, the error box, the silent stop, the event table's edits, and the
+// import dialog's controls named as they are made.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dialog/ModalForm.h"
+#include "tests/dialog/DialogTestSupport.h"
+
+namespace {
+
+// A form with one edit (exit and double click), one check box and buttons
+// whose handlers succeed, fail or stop.
+class TProbeForm : public TModalForm {
+  public:
+    TProbeForm() {
+        Edit = new QLineEdit(this);
+        Other = new QLineEdit(this);
+        Box = new QCheckBox(this);
+        Ok = new QPushButton(this);
+        Fail = new QPushButton(this);
+        Stop = new QPushButton(this);
+        Cancel = new QPushButton(this);
+        using F = TProbeForm;
+        using enum TFormEvent;
+        WireEvents<F>({
+            {Edit, Exit, &F::EditExit},
+            {Edit, DblClick, &F::EditDblClick},
+            {Box, Toggle, &F::BoxClick},
+            {Ok, Click, &F::OkClick, mrOk},
+            {Fail, Click, &F::FailClick, mrOk},
+            {Stop, Click, &F::StopClick, mrOk},
+            {Cancel, Click, nullptr, mrCancel},
+        });
+    }
+    void EditExit(QObject*) { Log.push_back("exit"); }
+    void EditDblClick(QObject*) {
+        Log.push_back("dblclick, result " + std::to_string(ModalResult()));
+        SetModalResult(mrOk); // a handler may set a result: the form then closes
+    }
+    void BoxClick(QObject*) { Log.push_back(Box->isChecked() ? "checked" : "unchecked"); }
+    void OkClick(QObject*) { Log.push_back("ok, result " + std::to_string(ModalResult())); }
+    void FailClick(QObject*) { throw std::runtime_error("the handler failed"); }
+    void StopClick(QObject*) {
+        Log.push_back("stop");
+        throw EAbort();
+    }
+
+    QLineEdit *Edit, *Other;
+    QCheckBox* Box;
+    QPushButton *Ok, *Fail, *Stop, *Cancel;
+    std::vector<std::string> Log;
+};
+
+class ModalFormTest : public ::testing::Test {
+  protected:
+    void Show() {
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+        Form.Edit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), Form.Edit);
+    }
+    ScopedPrompts Prompts;
+    TProbeForm Form;
+};
+
+} // namespace
+
+TEST_F(ModalFormTest, AButtonCommitsTheFocusedEditThenRunsWithItsResultAndCloses) {
+    Show();
+    Form.Ok->click();
+    EXPECT_EQ(Form.Log, (std::vector<std::string>{"exit", "ok, result " + std::to_string(mrOk)}));
+    EXPECT_EQ(Form.ModalResult(), mrOk);
+    EXPECT_FALSE(Form.isVisible());
+}
+
+TEST_F(ModalFormTest, AFailingHandlerShowsItsMessageAndKeepsTheFormOpen) {
+    Show();
+    Prompts->ExpectMessage(mrOk, "the handler failed", mtError);
+    Form.Fail->click();
+    EXPECT_EQ(Form.ModalResult(), mrNone);
+    EXPECT_TRUE(Form.isVisible());
+}
+
+TEST_F(ModalFormTest, AStopIsSilentAndKeepsTheFormOpen) {
+    Show();
+    Form.Stop->click(); // no error box: the scripted prompts expect none
+    EXPECT_EQ(Form.Log, (std::vector<std::string>{"exit", "stop"}));
+    EXPECT_EQ(Form.ModalResult(), mrNone);
+    EXPECT_TRUE(Form.isVisible());
+}
+
+TEST_F(ModalFormTest, EditEventsFromTheTable) {
+    Show();
+    // Leaving the edit for another control runs its exit handler; a double
+    // click runs like a button without a result.
+    Form.Other->setFocus();
+    EXPECT_EQ(Form.Log, (std::vector<std::string>{"exit"}));
+    Form.Log.clear();
+    QTest::mouseDClick(Form.Edit, Qt::LeftButton);
+    EXPECT_EQ(Form.Log, (std::vector<std::string>{"exit", "dblclick, result " + std::to_string(mrNone)}));
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.ModalResult(), mrOk);
+
+    // Setting a check box in code runs its handler when the state changes.
+    Form.Log.clear();
+    Form.Box->setChecked(true);
+    Form.Box->setChecked(true);
+    Form.Box->setChecked(false);
+    EXPECT_EQ(Form.Log, (std::vector<std::string>{"checked", "unchecked"}));
+}
+
+TEST_F(ModalFormTest, ShowModalEndsWithTheButtonsResultOrCancel) {
+    QTimer::singleShot(0, &Form, [this] { Form.Cancel->click(); });
+    EXPECT_EQ(Form.ShowModal(), mrCancel);
+    QTimer::singleShot(0, &Form, [this] { Form.Ok->click(); });
+    EXPECT_EQ(Form.ShowModal(), mrOk);
+    // Escape (or the close box) cancels; a form closed without a result was cancelled too.
+    QTimer::singleShot(0, &Form, [this] { QTest::keyClick(&Form, Qt::Key_Escape); });
+    EXPECT_EQ(Form.ShowModal(), mrCancel);
+    QTimer::singleShot(0, &Form, [this] { Form.done(QDialog::Accepted); });
+    EXPECT_EQ(Form.ShowModal(), mrCancel);
+}
+
+TEST_F(DialogTest, ControlsCarryTheirNames) {
+    TIdfImportFormV4& f = *Form;
+    const std::vector<std::pair<QWidget*, const char*>> controls = {
+        {f.PageControl1, "PageControl1"},
+        {f.TabSheet2, "TabSheet2"},
+        {f.StatusTab, "StatusTab"},
+        {f.ProgressBar1, "ProgressBar1"},
+        {f.StopButton, "StopButton"},
+        {f.BoardFilePathEdit, "BoardFilePathEdit"},
+        {f.AssemblyDirCb, "AssemblyDirCb"},
+        {f.ImportButton, "ImportButton"},
+        {f.LibSearchPathCombobox, "LibSearchPathCombobox"},
+        {f.HeightGrid, "HeightGrid"},
+        {f.NonPlatedOtherCB, "NonPlatedOtherCB"},
+        {f.HoleFilterGb, "HoleFilterGb"},
+        {f.LessThanRB, "LessThanRB"},
+        {f.DoVias, "DoVias"},
+        {f.SelectedPackageNamesCheckListBox, "SelectedPackageNamesCheckListBox"},
+        {f.Label13, "Label13"},
+        {f.Via, "Via"},
+        {f.ViaKeepoutName, "ViaKeepoutName"},
+        {f.ErrorRadioButton, "ErrorRadioButton"},
+        {f.LibMemo, "LibMemo"},
+    };
+    for (const auto& [control, name] : controls)
+        EXPECT_EQ(f.findChild<QWidget*>(name), control) << name;
+    // No name is given twice.
+    std::set<QString> names;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+        EXPECT_TRUE(names.insert(w->objectName()).second) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(DialogTest, AButtonCommitsTheAssemblyEditBeforeItsHandler) {
+    ShowWith(*Form, "board.emn");
+    Form->AssemblyDirCb->setChecked(false);
+    Form->SetActivePage(0);
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    Form->AssemblyPathEdit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Form->AssemblyPathEdit);
+    Form->AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "assembly"));
+    Form->AllHolesCbButton->click();
+    EXPECT_EQ(Form->AssemblyPathEdit->text().toStdString(), Dir.Path() + "assembly/");
+}
