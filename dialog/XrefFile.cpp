@@ -1,8 +1,5 @@
 #include "dialog/XrefFile.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <algorithm>
 
 #include "platform/Exceptions.h"
@@ -14,30 +11,11 @@ bool IsBlank(const std::string& s) {
     return Trim(s).empty();
 }
 
-// The text as UTF-8, following a byte-order mark when there is one.
-std::string Decode(const std::string& bytes) {
-    auto starts = [&](const char* bom, size_t n) {
-        return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0;
-    };
-    if (starts("\xEF\xBB\xBF", 3)) return bytes.substr(3);
-    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
-        const bool little = bytes[0] == '\xFF';
-        std::u16string units;
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const auto lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
-            const auto hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
-            units.push_back(static_cast<char16_t>(lo | (hi << 8)));
-        }
-        return QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())).toStdString();
-    }
-    return bytes;
-}
-
 } // namespace
 
 TStringList LoadListFile(const std::string& fileName) {
     TStringList raw;
-    raw.SetText(Decode(ReadFileBytes(fileName)));
+    raw.LoadFromFile(fileName);
     TStringList lines;
     for (const auto& l : raw)
         if (!IsBlank(l)) lines.Add(l);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/SysUtils.h"
+#include "platform/TextFile.h"
 
 int TStringList::CompareStrings(const std::string& a, const std::string& b) const {
     if (FCaseSensitive) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
@@ -276,9 +277,7 @@ void TStringList::SetCommaText(const std::string& text) {
 }
 
 void TStringList::LoadFromFile(const std::string& fileName) {
-    std::string text = ReadFileBytes(fileName);
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    SetText(text);
+    SetText(ReadTextFile(fileName));
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {

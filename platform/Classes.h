@@ -86,7 +86,8 @@ class TStringList {
     bool StrictDelimiter() const { return FStrictDelimiter; }
     void SetStrictDelimiter(bool b) { FStrictDelimiter = b; }
 
-    // Reads the file's lines (throws EInOutError when it cannot be read).
+    // Reads the file's lines, its bytes decoded by DecodeText
+    // (platform/TextFile.h); throws EInOutError when it cannot be read.
     void LoadFromFile(const std::string& fileName);
     // Writes Text to a temporary file beside the target and renames it over
     // the target (throws EInOutError when it cannot be written).

@@ -14,6 +14,7 @@
 
 #include "platform/Services.h"
 #include "platform/SysUtils.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ TLoad LoadHive(const std::string& file, THive& hive) {
     std::ostringstream ss;
     ss << in.rdbuf();
     std::string error;
-    if (ParseHive(ss.str(), hive, error)) return TLoad::Ok;
+    if (ParseHive(DecodeText(ss.str()), hive, error)) return TLoad::Ok;
     hive.Keys.clear();
     std::string aside = file + ".bad-" + FormatDateTime("yyyymmdd-hhnnss", Now());
     for (int k = 1; FileExists(aside); ++k)

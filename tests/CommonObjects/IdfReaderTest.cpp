@@ -478,3 +478,43 @@ TEST(IdfReader, PanelFile) {
     EXPECT_EQ(idf.BoardThickness(), 1.6 * 0.001);
     EXPECT_NE(idf.FindFirstSection(stPANEL_OUTLINE), nullptr);
 }
+
+namespace {
+
+// A section's header data and records as one line each, for comparing loads.
+std::vector<std::string> SectionTexts(TIdfFile& idf) {
+    std::vector<std::string> out;
+    for (int i = 0; i < idf.SectionList().Count(); ++i) {
+        const TSection& s = *idf.SectionList()[i];
+        out.push_back(SectionTypeName(s.SectType()) + "|" + s.GeometryName() + "|" + s.PartNumber() + "|" +
+                      FloatToStr(s.Thickness()) + "|" + IntToStr(s.Count()));
+        for (int k = 0; k < s.Count(); ++k) {
+            const TDataRec& r = *s.Items(k);
+            out.push_back(" " + RecordTypeName(r.RecType) + "|" + FloatToStr(r.X) + "|" + FloatToStr(r.Y) +
+                          "|" + FloatToStr(r.Radius) + "|" + r.Designator + "|" + r.PackageName + "|" +
+                          r.PartNo);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(IdfReader, Utf16FilesWithAByteOrderMarkReadLikeTheirUtf8Twins) {
+    // The board is little-endian UTF-16, its library big-endian.
+    TIdfFile utf8, utf16;
+    ASSERT_TRUE(LoadFixture(utf8, "encoding/utf8.emn", "encoding/utf8.emp"));
+    ASSERT_TRUE(LoadFixture(utf16, "encoding/utf16.emn", "encoding/utf16.emp")) << utf16.ErrorLog().Text();
+    EXPECT_EQ(Lines(utf16.BoardStrings()), Lines(utf8.BoardStrings()));
+    EXPECT_EQ(Lines(utf16.LibStrings()), Lines(utf8.LibStrings()));
+    EXPECT_EQ(SectionTexts(utf16), SectionTexts(utf8));
+    EXPECT_EQ(Lines(utf16.ErrorLog()), Lines(utf8.ErrorLog()));
+    EXPECT_EQ(Lines(utf16.WarningLog()), Lines(utf8.WarningLog()));
+    EXPECT_EQ(Lines(utf16.StatusLog()), Lines(utf8.StatusLog()));
+    // The texts arrive as UTF-8.
+    EXPECT_EQ(utf16.IdfBoardName(), "Platine Größe");
+    EXPECT_EQ(utf16.Source(), "Exporter ÄÖÜ");
+    ASSERT_NE(utf16.FindFirstSection(stNOTES), nullptr);
+    EXPECT_EQ(utf16.FindFirstSection(stNOTES)->First()->Designator, "Ø3 mm Befestigung");
+    EXPECT_EQ(utf16.ElecPartCount(), 1);
+}
