@@ -99,12 +99,6 @@ TIdfPartPlacementObject* TIdfPartPlacementObjectList::GetPartRecord(int index) c
     return Items(index).get();
 }
 
-int TIdfPartPlacementObjectList::GetIndexOfPackageName(const std::string& aPackageName) const {
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(Items(i)->FPackageName, aPackageName)) return i;
-    return -1;
-}
-
 void TIdfPartPlacementObjectList::SetAsMechPart(const std::string& PackageName) {
     for (int i = 0; i < Count(); ++i)
         if (SameText(Items(i)->FPackageName, PackageName)) Items(i)->FIsElectrical = false;

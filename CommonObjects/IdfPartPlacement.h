@@ -12,6 +12,7 @@
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/Classes.h"
 #include "platform/Graphics.h"
+#include "platform/TreeView.h"
 
 enum TUpdateAction : uint8_t {
     uaNONE,
@@ -116,6 +117,133 @@ class TIdfPartPlacementObject {
     void SetFootprint(const std::string& v) { fFootprint = v; }
     const std::string& UniquePackageName() const { return fUniquePackageName; }
 
+    // ---- copies and updates ----
+    // A new placement with the defaults, then UpdateFromObject(aPartObject).
+    static std::shared_ptr<TIdfPartPlacementObject>
+    CreateFromObject(const TIdfPartPlacementObject& aPartObject);
+    // Takes the other's texts, position, side, part file, flags and STEP data;
+    // the package outline's elements are replaced by copies of the other's;
+    // designator lists, STEP lines, top silk screen and bodies are appended
+    // as copies. Not taken: the section index, update action, compare
+    // status, STEP origin offsets, colour, unique name and id, bottom silk
+    // screen, assembly data and elements, board region and designator text.
+    // Updating a placement from itself changes nothing.
+    void UpdateFromObject(const TIdfPartPlacementObject& aPlaceObject);
+    // A copy of each list of aBodies (elements and properties) appended to Bodies.
+    void AddCopiesOfBodies(const TOutlineLists& aBodies);
+    // The six STEP offsets and rotations, then HasRotationsOrOffsets recomputed.
+    void UpdateRotationsAndOffsetsFromObject(const TIdfPartPlacementObject& aObj);
+    // The other's STEP lines appended, then its offsets and rotations.
+    void UpdateStepDataFromObject(const TIdfPartPlacementObject& aObj);
+    void ResetRotationsAndOffsets();
+    // IsOffset True and the six values stored.
+    void AddOffsetData(double aXo, double aYo, double aZo, double aXr, double aYr, double aZr);
+    void ExchangePackageNameAndPartNumber();
+    // AttributeName := Des + "_" + PackageName.
+    void AssignPartAttributeName();
+
+    // ---- transforms ----
+    void OffsetToObject(double aXOffset, double aYOffset);
+    // Moves the package outline.
+    void OffsetToObjectOutlines(double aXOffset, double aYOffset);
+    // X, Y, Z, Height, IdfOffset and the three STEP offsets (not the rotations).
+    void ApplyScaleFactor(double aScaleFactor);
+    // The package outline and both silk-screen lists.
+    void ApplyScaleFactorToOutline(double aScaleFactor);
+    void ApplyScaleFactorToObject(double aScaleFactor);
+    void ApplyScaleFactorToBodies(double aScaleFactor);
+    void ApplyScaleFactorToStepModelOffsets(double aScaleFactor);
+    // Exactly 360 or -360 becomes 0.
+    void NormaliseRotation();
+    // Rotation := 180 - Rotation.
+    void UpdateRotationForAltiumBottomPlacement();
+    // X and Y of the placement; Z the conductor thickness, plus IdfOffset when
+    // that differs from 0 by more than 1e-6.
+    void AssignPlacementCoords(double aConductorThickness, double& aX, double& aY, double& aZ) const;
+    // Z := the Z of AssignPlacementCoords.
+    void AssignZVal(double aConductorThickness);
+
+    // ---- comparisons ----
+    bool CompareTop(const TIdfPartPlacementObject& aObject) const;
+    bool ComparePosition(const TIdfPartPlacementObject& aObject, double aTolerance) const;
+    bool CompareOffset(const TIdfPartPlacementObject& aObject, double aTolerance) const;
+    // Both rotations folded by one turn (360 gives 0, -r gives 360 - r), then
+    // equal within 0.01.
+    static double FoldRotation(double aRotation);
+    bool CompareRotation(const TIdfPartPlacementObject& aObject) const;
+    // Same position, other side.
+    bool ChangeSideTest(const TIdfPartPlacementObject& aObject, double aTolerance) const;
+    // True when position, offset, rotation and side match; each mismatch but
+    // the position appends a note to Comment (" | Offset Changed",
+    // " | Rotation Changed a > b", " | Changed Sides").
+    bool CompareWithObject(const TIdfPartPlacementObject& aObject, double aTolerance);
+    // PackageName and Comment equal the texts (ASCII case ignored).
+    bool MatchByPackageNameAndPartNumber(const std::string& aPackageName,
+                                         const std::string& aPartNumber) const;
+    // SchParams read as "|"-delimited Name=Value items (the string list's
+    // delimited-text rule, blanks separating too): the name is present and
+    // its value equals aParameterValue (ASCII case ignored).
+    bool CheckForParameter(const std::string& aParameterName, const std::string& aParameterValue) const;
+    // That value, "" when the name is absent.
+    std::string GetParamValue(const std::string& aParameterName) const;
+
+    // ---- STEP model data ----
+    // PackageName (file-name characters replaced) + "=" + the comma text of
+    // TOP/BOTTOM, the three offsets, the three rotations and aSource.
+    std::string GetStepData(const std::string& aSource) const;
+    // Reads a comma text of at least eight items: items 1 to 6 the offsets and
+    // rotations, item 7 the source. All six numbers are converted before any
+    // is stored (EConvertError leaves the placement as it was). False, and
+    // nothing changed, for fewer than eight items.
+    bool LoadStepRotationAndOffsetData(const std::string& aData);
+    // LoadStepRotationAndOffsetData, then StepModel read from the file when it
+    // exists; the result is HasStepModel (not changed here).
+    bool AddStepData(const std::string& aData, const std::string& aStepFileName);
+    // LoadStepRotationAndOffsetData, then StepModel a copy of aStepFile when
+    // that has lines; True when StepModel has lines.
+    bool AddStepDataExt(const std::string& aStepModelTransformData, const TStringList& aStepFile);
+    // Any rotation not exactly 0.
+    bool CheckForStepModelRotations() const;
+    // Any offset further than 1e-4 from 0.
+    bool CheckForStepModelOffsets() const;
+    bool CheckStepModelForOffsetsAndRotations() const;
+    // Offsets beyond aTol: NoOffsets False, True (NoRotations untouched).
+    // Otherwise NoOffsets True, NoRotations when no rotation is beyond 0.1,
+    // and the result is !NoRotations.
+    bool Adjust3dPartToMatchEcadOriginAndOrientation(double aTol, bool& NoOffsets, bool& NoRotations) const;
+    // Each |rotation| within 0.1 of 0, 90, 180, 270 or 360.
+    bool CheckFor90DegreeIncrementRotations() const;
+
+    // ---- texts ----
+    // The fixed header of the DisplayObject columns.
+    static std::string ShowFields();
+    std::string DisplayObject() const;
+    std::string ObjectDataToString() const;
+    std::string ObjectCoordsToString() const;
+    std::string DisplayStepModelRotations() const;
+    std::string DisplayStepModelOffsets() const;
+    std::string ReportAxisRotations() const;
+    // The ShowFields line, then the DisplayObject line.
+    void DisplayObjectInList(TStringList& aList) const;
+    // One "Label : value" line per field (numbers "0.00").
+    void ReportObjectToList(TStringList& List) const;
+    // The list report of the package outline, when it has elements.
+    void DisplayPartOutline(TStringList& aList) const;
+    void DisplayBodies(TStringList& aList) const;
+    // Each assembly-data line, then the report of the outline list attached
+    // to it (a line without a list gets no report).
+    void DisplayAssemblyData(TStringList& aList) const;
+    void DisplayObjectShapesToList(TStringList& aList) const;
+
+    // ---- tree nodes ----
+    // A node with the designator under aParent; under it "Part Outline" when
+    // the package outline has elements and "Bodies" with one node per body
+    // name when there are bodies. Returns the designator node.
+    TTreeNode* AddToTreeView(ITreeView& aTreeView, TTreeNode* aParent) const;
+    // A node with the footprint under aParent, one node per DesListByFootprint
+    // line under it. Returns the footprint node.
+    TTreeNode* AddFootprintToTreeView(ITreeView& aTreeView, TTreeNode* aParent) const;
+
     // ---- fields ----
     std::string FDes;
     std::string FPackageName;
@@ -174,11 +302,118 @@ class TIdfPartPlacementObjectList : public TObjectList<TIdfPartPlacementObject> 
 
     // The object at index; EListError outside the list.
     TIdfPartPlacementObject* GetPartRecord(int index) const;
-    // The index of the first object whose package name equals aPackageName
-    // (ASCII case ignored), else -1.
-    int GetIndexOfPackageName(const std::string& aPackageName) const;
     // IsElectrical False on every object of that package (ASCII case ignored).
     void SetAsMechPart(const std::string& PackageName);
+
+    // ---- look-ups ----
+    // Index of the first match in list order, -1 when none. "Exactly" compares
+    // the texts as they are, the others ignore ASCII case.
+    int GetIndexOfDes(const std::string& aDes) const; // exactly
+    int GetIndexOfPackageName(const std::string& aPackageName) const;
+    int GetIndexOfDisplayName(const std::string& aDisplayName) const;
+    int GetIndexOfFootprint(const std::string& aFootprint) const;
+    int GetIndexOfPartName(const std::string& aPartName) const;
+    int GetIndexOfComment(const std::string& aComment) const;
+    int GetIndexOfUniqueId(const std::string& aUniqueId) const;
+    int GetIndexOfActualPart(const std::string& aActualPart) const;
+    // ActualPart without its extension against aActualPartNoExt.
+    int GetIndexOfActualPartNoExt(const std::string& aActualPartNoExt) const;
+    int GetIndexOfPackageNameAndPartNumber(const std::string& aPackageName,
+                                           const std::string& aPartNumber) const;
+    int GetIndexOfPartBySchParameterNameAndValue(const std::string& aParameterName,
+                                                 const std::string& aParameterValue) const;
+    int GetIndexOfFirstBottomPart() const;
+    // Z of the first bottom placement, -1.0 when there is none.
+    double GetZValForFirstBottomPart() const;
+    // The field of the placement with that designator (exactly); EListError
+    // for an unknown designator.
+    std::string GetCommentForDes(const std::string& aDes) const;
+    std::string GetPackageNameForDes(const std::string& aDes) const;
+    std::string GetConfigForDes(const std::string& aDes) const;
+    std::string GetFootprintForDes(const std::string& aDes) const;
+    // Des of the last placement whose PartName / Footprint matches; "" when none.
+    std::string GetDesForPartName(const std::string& aPartName) const;
+    std::string GetDesForFootprint(const std::string& aFootprint) const;
+    bool AttributeNameExists(const std::string& aAttributeName) const; // exactly
+    // Some designator begins with aPrefix (exactly).
+    bool DesPrefixInUse(char aPrefix) const;
+
+    // ---- adding ----
+    // A new placement from Rec's designator, package, comment, position,
+    // rotation and side, then UpdateFromObject(Rec); its index.
+    int AddFromRecord(const TIdfPartPlacementObject& Rec);
+    // AddFromRecord for every placement of List (as many as it held at the call).
+    void AddFromList(const TIdfPartPlacementObjectList& List);
+    // A plain placement with only that text set; its index.
+    int AddPartbyPackageName(const std::string& aPackageName);
+    int AddPartbyDes(const std::string& aDes);
+    // The first placement of the package (ASCII case ignored) and every later
+    // one with exactly its package get copies of aList's elements appended to
+    // their silk screen, whose AttributeName becomes the package name.
+    void AddSilkScreenByPackageName(const std::string& aPackageName, const TBoardOutlineObjectList& aList);
+    void AddBottomSilkScreenByPackageName(const std::string& aPackageName,
+                                          const TBoardOutlineObjectList& aList);
+
+    // ---- bulk changes ----
+    void ApplyFactor(double aFactor);                // ApplyScaleFactor on each
+    void ApplyScaleFactorToOutlines(double aFactor); // ApplyScaleFactorToOutline on each
+    void ApplyFactorToObjects(double aFactor);       // ApplyScaleFactorToObject on each
+    void ApplyScaleFactorToStepModelOffsetsForList(double aFactor);
+    void ApplyOffset(double aXOffset, double aYOffset);           // OffsetToObject on each
+    void ApplyOffsetToOutlines(double aXOffset, double aYOffset); // OffsetToObjectOutlines on each
+    void ExchangePackageNameAndPartNumbers();
+    void NormaliseRotations();
+    void AssignZValForUpdatePlacement(double aConductorThickness); // AssignZVal on each
+    // The bodies of the first placement of each package (ASCII case ignored).
+    void ApplyScaleFactorToPartBodies(double aFactor);
+    void AssignAllAsAutoParts();
+    void SetTopPartsToMove();
+    void SetBottomPartsToMove();
+    // UpdateRotationForAltiumBottomPlacement on the bottom placements.
+    void UpdateForAltiumBottomPlacement();
+    // Frees every placement; the list is left empty.
+    void FreeObjectsInList();
+    // ActualPart of that placement, then UpdateOtherFootprintsWithActualPart.
+    void PostStepModelSaveActions(int aPlaceIndex, const std::string& aActualPartName);
+    // Every package name that begins with "#" gets "_" in its place, logged.
+    void CheckPackagesNamesForCommentCharAndFix(TStringList& Log);
+
+    // ---- propagation ----
+    // From the placement at index to every later one whose key is exactly its key.
+    void UpdateOtherPackageNamesWithHeight(int index);
+    void UpdateOtherCommentsWithHeight(int index);
+    void UpdateOtherFootprintsWithActualPart(int index);
+    void UpdateOtherPackageNamesWithStepData(int index);
+    void UpdateOtherPartsWithOriginAdjustment(int index);
+    // For the first placement of each part name (ASCII case ignored): copies
+    // of its outline (elements and properties) and of its bodies are appended
+    // to every later placement with exactly that PartName.
+    void UpdateOtherEntriesWithOutlinesByPartName();
+
+    // ---- grouping by package, comment and footprint ----
+    // Package + "_0" for the first placement of a package, then "_1", "_2", ...
+    // per package (ASCII case ignored).
+    void AssignUniquePackageNames();
+    // Designators gathered under the first placement of each comment (ASCII
+    // case ignored), then handed to the later placements with exactly that
+    // comment.
+    void PopulateDesListsByComment();
+    void PopulateDesListsByFootprint();
+    // One line per package not yet in List (ASCII case ignored), the first
+    // placement of that package as its object.
+    void GetPlaceListOfParts(TStringList& List) const;
+
+    // ---- sub-assemblies ----
+    // Groups placements in list order: a new group at the first placement,
+    // after PartsPerSubAssembly placements (no limit when that is 0 or less)
+    // and where the designator's first letter (upper-cased) changes; each
+    // group appends first letter + "_SubAssy_" + its number (from 1) to
+    // SubAssemblyNameList. An empty designator has an empty prefix.
+    void AssignObjectsToSubAssemblies();
+    // SubAssemblyPartIndexList := the indices of the placements of that group.
+    void GetPartsForSubAssy(int aSubAssyindex);
+    // Each group name followed by the ActualPart of its placements, in a message.
+    void TestPlaceBySubAssy();
 
     double DefaultHeight() const { return fDefaultHeight; }
     void SetDefaultHeight(double v) { fDefaultHeight = v; }
