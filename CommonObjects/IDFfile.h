@@ -384,6 +384,9 @@ class TIdfFile {
     void CutOutsToList(TBoardOutlineObjectList& List);
     // The list report of aList appended to the verify log.
     void OutlineListToVerifyLog(const TBoardOutlineObjectList& aList);
+    // Names in the error log, as aWhat and loop label, every loop of aList
+    // that shape building cannot close whole; true when every loop closes.
+    bool ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::string& aWhat);
 
     // ---- drilled holes ----
     // Fills List (created by the caller, normally empty) with the holes of

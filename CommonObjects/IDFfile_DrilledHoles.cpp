@@ -370,12 +370,24 @@ void TIdfFile::DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aH
 
     const bool plated = TranslatePlatingStyleToBoolean(aPlatingStyle);
     const TIdfHoleType holeType = HoleTypeToIdfHoleType(aHoleType);
-    for (const auto& rec : work)
-        if (rec->Element == etHole && rec->Plated == plated && rec->IdfHoleType == holeType &&
-            (!aHoleFilterIsActive ||
-             rec->HoleFilterTest(aIsGreaterThan, aHoleFilterValueInMeters, HoleFilterTolerance)))
-            List.AddFromRecord(*rec);
-    List.ListName = DrilledHolesListName(aPlatingStyle, aHoleType);
+    const std::string listName = DrilledHolesListName(aPlatingStyle, aHoleType);
+    for (const auto& rec : work) {
+        if (rec->Element != etHole || rec->Plated != plated || rec->IdfHoleType != holeType ||
+            (aHoleFilterIsActive &&
+             !rec->HoleFilterTest(aIsGreaterThan, aHoleFilterValueInMeters, HoleFilterTolerance)))
+            continue;
+        if (!(rec->Rad > 0)) {
+            // A hole without a size cuts nothing and would leave the class's
+            // sketch open: it is left out, and said so.
+            FErrorLog.Add("Warning : Hole of diameter " +
+                          FloatToStr(ConvertUnits(FOutputUnits, utMM, 2 * rec->Rad)) + " left out of " +
+                          listName + " : " + FloatToStr(ConvertUnits(FOutputUnits, utMM, rec->xc)) + ", " +
+                          FloatToStr(ConvertUnits(FOutputUnits, utMM, rec->yc)) + " {mm}");
+            continue;
+        }
+        List.AddFromRecord(*rec);
+    }
+    List.ListName = listName;
     List.AttributeName = BuildIdfHoleAttributeName(aPlatingStyle, aHoleType);
     List.Top = true;
 

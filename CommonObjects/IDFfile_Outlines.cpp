@@ -1,5 +1,7 @@
 // From sections to outline lists: the elements of one section, the closed
 // board (or panel) shape and its cut-outs.
+#include <map>
+
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
 
@@ -30,6 +32,14 @@ bool SameElement(const TOutlineObject& a, const TOutlineObject& b) {
         return eq(a.xc, a.yc, b.xc, b.yc) && SameValue(a.Rad, b.Rad, ShapeTolerance);
     return (eq(a.X1, a.Y1, b.X1, b.Y1) && eq(a.X2, a.Y2, b.X2, b.Y2)) ||
            (eq(a.X1, a.Y1, b.X2, b.Y2) && eq(a.X2, a.Y2, b.X1, b.Y1));
+}
+
+// True when Previous, a point after ChainStart, returns to it, so that the
+// plain point Current starts another chain of the same loop.
+bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDataRec& Current) {
+    auto outlinePoint = [](const TDataRec& r) { return r.RecType == rtLINE || r.RecType == rtARC; };
+    return &Previous != &ChainStart && Current.RecType == rtLINE && outlinePoint(Previous) &&
+           outlinePoint(ChainStart) && ChainStart.X == Previous.X && ChainStart.Y == Previous.Y;
 }
 
 bool ListHoldsElement(const TBoardOutlineObjectList& List, const TOutlineObject& Element) {
@@ -116,12 +126,15 @@ bool TIdfFile::SectionToOutlineList(TSection& Section, TBoardOutlineObjectList& 
         e->LoopLabel = 0;
         List.Add(e);
     }
+    const TDataRec* chainStart = previous; // the first point of the current chain
     for (int i = 1; i < Section.Count(); ++i) {
         const TDataRec& current = *Section.Items(i);
         const TDataRec* next = i + 1 < Section.Count() ? Section.Items(i + 1) : nullptr;
-        if (current.Loop != previous->Loop) {
-            // The first point of a new loop.
-            previous = &current;
+        if (current.Loop != previous->Loop || ClosesChain(*chainStart, *previous, current)) {
+            // The first point of a new loop, or of a further closed chain
+            // under the same loop label (some ECAD tools write all slots of
+            // a board as one loop): no element joins it to the point before.
+            previous = chainStart = &current;
             continue;
         }
         const double px = previous->X * Factor, py = previous->Y * Factor;
@@ -230,6 +243,30 @@ void TIdfFile::CutOutsToList(TBoardOutlineObjectList& List) {
     TOutlineLists cutOuts(true);
     CutOutsToLists(cutOuts);
     List.MoveObjectsFromLists(cutOuts);
+}
+
+bool TIdfFile::ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::string& aWhat) {
+    TBoardOutlineObjectList work;
+    work.SetOwnsObjects(true);
+    work.AddFromList(aList);
+    work.DeleteZeroLengthLines(ShapeTolerance);
+    // Elements per loop label, and of those the ones in a closed shape.
+    std::map<int, int> elements, closed;
+    for (const auto& e : work)
+        ++elements[e->LoopLabel];
+    TOutlineLists shapes(true);
+    if (work.Count() > 0) work.CreateShapesWithErrorList(ShapeTolerance, shapes);
+    for (const auto& shape : shapes)
+        if (shape->Closed)
+            for (const auto& e : *shape)
+                ++closed[e->LoopLabel];
+    bool allClosed = true;
+    for (const auto& [label, count] : elements)
+        if (closed[label] < count) {
+            FErrorLog.Add("Outline not closed : " + aWhat + " | Loop " + IntToStr(label));
+            allClosed = false;
+        }
+    return allClosed;
 }
 
 void TIdfFile::OutlineListToVerifyLog(const TBoardOutlineObjectList& aList) {

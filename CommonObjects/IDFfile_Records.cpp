@@ -387,8 +387,9 @@ void TSection::ParseOutline(TIdfFile& Idf, const TSearchStringList& DataStrings,
             rec->RecType = rtLINE;
             if (i != DataStart) ++FNumLines;
             Add(std::move(rec));
-        } else if (angle == 360) {
-            // The circle's centre is the point of the record before it.
+        } else if (angle == 360 || angle == -360) {
+            // The circle's centre is the point of the record before it; a
+            // full turn either way round is a circle.
             PDataRec centre = Items(Count() - 1);
             rec->RecType = rtCIRCLE;
             rec->Radius = DistanceBetweenPoints(centre->X, centre->Y, rec->X, rec->Y);

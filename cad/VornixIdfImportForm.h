@@ -25,6 +25,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TBoardOutlineObjectList;
+class TIdfPartPlacementObject;
 class TStringList;
 
 class TVornixIdfImport : public TIdfImportFormV4 {
@@ -63,6 +64,8 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     void PlaceBoardPart(const std::shared_ptr<IVXAssemblyModel>& Assembly);
     void PlaceParts(const std::shared_ptr<IVXAssemblyModel>& Assembly);
     std::shared_ptr<IVXOccurrence> PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly, int Index);
+    // Whether the part of a placement has a library outline to be built from.
+    bool PartHasOutline(const TIdfPartPlacementObject& P) const;
 
     void CreateAutoParts();
     bool CreateAutoPart(int Index);

@@ -125,12 +125,25 @@ void TVornixIdfImport::PlaceParts(const std::shared_ptr<IVXAssemblyModel>& Assem
             } catch (const std::exception& e) {
                 ReportException("Exception placing : " + P.FDes + "  | " + P.FActualPart, e.what());
             }
+        } else if (P.FAutoPart && !PartHasOutline(P)) {
+            // Nothing to build it from. (A part whose save failed has its line.)
+            LogError("Part not placed : " + P.FDes + " | " + P.FPackageName +
+                     " | no part file and no library outline");
         }
         ProgressStep();
     }
     FImportIDF->SetProgressTime(false);
     ProgressReset();
     LogSummary("Time for placing parts : " + FImportIDF->ProgressElapsedTime());
+}
+
+bool TVornixIdfImport::PartHasOutline(const TIdfPartPlacementObject& P) const {
+    // A part's outline rides on its first placement.
+    for (int i = 0; i < FPartPlaceList->Count(); ++i) {
+        const TIdfPartPlacementObject& Q = *FPartPlaceList->Items(i);
+        if (SameText(Q.FPartName, P.FPartName) && Q.FOutlineList->Count() > 0) return true;
+    }
+    return false;
 }
 
 std::shared_ptr<IVXOccurrence> TVornixIdfImport::PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly,

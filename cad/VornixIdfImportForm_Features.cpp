@@ -52,6 +52,7 @@ void TVornixIdfImport::CreateMiscFeatures(const std::shared_ptr<IVXPartModel>& P
         // On the bottom face the sketch's x runs along world -X.
         if (!List.Top) List.Mirror(true, false, true);
         std::string Name = List.ListName;
+        FImportIDF->ReportOpenLoops(List, Name);
         if (List.BodyHeight > 0) {
             CreateMiscFeature(Part, List.Top, Name, List, List.BodyHeight);
             if (StopCheck()) break;

@@ -113,6 +113,13 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     {
         TBoardOutlineObjectList List;
         List.SetOwnsObjects(true);
+        {
+            // A loop that does not close is left out of the board: say which.
+            TBoardOutlineObjectList Raw;
+            Raw.SetOwnsObjects(true);
+            FImportIDF->GetBoardOutlineOrPanelToList(Raw);
+            FImportIDF->ReportOpenLoops(Raw, FImportIDF->IsPanelFile() ? "PANEL_OUTLINE" : "BOARD_OUTLINE");
+        }
         if (!FImportIDF->BoardOutlineOrPanelToList(List)) {
             LogError("Failed to get board outline");
             return;

@@ -175,9 +175,12 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         // one auto part per (package, part number) pair, built from the pair's own outline.
         if (library.UsesPairPart(p.FPackageName, p.FComment))
             p.FPartName = PartResolution::PairPartName(p.FPackageName, p.FComment);
-        else if (library.HasSeveralEntries(p.FPackageName))
-            FImportIDF->WarningLog().Add("Warning : No library outline for package " + p.FPackageName +
-                                         " with part number " + p.FComment + ", the first outline is used");
+        else if (library.HasSeveralEntries(p.FPackageName)) {
+            // The list is prepared more than once a run: one warning is enough.
+            const std::string warning = "Warning : No library outline for package " + p.FPackageName +
+                                        " with part number " + p.FComment + ", the first outline is used";
+            if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+        }
         // Names that differ only in letter case are one part (one file), spelled as its
         // first placement spells it, so no placement points at a file that is never built.
         const auto spelling = autoNames.emplace(UpperCase(p.FPartName), p.FPartName).first;

@@ -6,6 +6,24 @@
 #include "platform/SysUtils.h"
 #include "utils/MathUtils.h"
 
+namespace {
+
+// Moves an arc's centre onto the perpendicular bisector of its chord (the
+// nearest point there), so that both its ends lie on its circle again.
+void CentreArcOnItsEnds(TOutlineObject& Arc) {
+    const double dx = Arc.X2 - Arc.X1, dy = Arc.Y2 - Arc.Y1;
+    const double chord = std::sqrt(dx * dx + dy * dy);
+    if (!(chord > 0)) return;
+    const double ux = dx / chord, uy = dy / chord;
+    const double mx = (Arc.X1 + Arc.X2) / 2.0, my = (Arc.Y1 + Arc.Y2) / 2.0;
+    const double along = (Arc.xc - mx) * ux + (Arc.yc - my) * uy;
+    Arc.xc -= along * ux;
+    Arc.yc -= along * uy;
+    Arc.Rad = DistanceBetweenPoints(Arc.xc, Arc.yc, Arc.X1, Arc.Y1);
+}
+
+} // namespace
+
 bool TBoardOutlineObjectList::JoinArcsAtIntersectionPointExt(int aIndex1, int aIndex2, double aTol,
                                                              bool aTouching) {
     const TOutlineObjectPtr& E1 = GetRecord(aIndex1);
@@ -55,10 +73,10 @@ bool TBoardOutlineObjectList::JoinArcsAtIntersectionPointExt(int aIndex1, int aI
         // clockwise chains (cut-outs) join as well as counter-clockwise ones.
         double xa = 0, ya = 0, xb = 0, yb = 0;
         CircleCircleIntersection(A.xc, A.yc, R1, B.xc, B.yc, R2, xa, ya, xb, yb);
-        const double gx = (A.X2 + B.X1) / 2.0;
-        const double gy = (A.Y2 + B.Y1) / 2.0;
-        const double da = DistanceBetweenPoints(xa, ya, gx, gy);
-        const double db = DistanceBetweenPoints(xb, yb, gx, gy);
+        const double mx = (A.X2 + B.X1) / 2.0;
+        const double my = (A.Y2 + B.Y1) / 2.0;
+        const double da = DistanceBetweenPoints(xa, ya, mx, my);
+        const double db = DistanceBetweenPoints(xb, yb, mx, my);
         if (db < da) {
             jx = xb;
             jy = yb;
@@ -68,10 +86,28 @@ bool TBoardOutlineObjectList::JoinArcsAtIntersectionPointExt(int aIndex1, int aI
         }
     }
 
+    // A joint can lie no farther from the gap than the gap is long: circles
+    // that touch from inside or nearly share a centre meet, if at all, on
+    // the far side, and joining there would turn the arcs across the circle.
+    // Such arcs are joined in the middle of the gap, each arc's centre moved
+    // by a fraction of the gap so that its circle passes through its ends.
+    const double gx = (A.X2 + B.X1) / 2.0;
+    const double gy = (A.Y2 + B.Y1) / 2.0;
+    const double gap = DistanceBetweenPoints(A.X2, A.Y2, B.X1, B.Y1);
+    const bool atGap = !(DistanceBetweenPoints(jx, jy, gx, gy) <= gap + aTol);
+    if (atGap) {
+        jx = gx;
+        jy = gy;
+    }
+
     A.X2 = jx;
     A.Y2 = jy;
     B.X1 = jx;
     B.Y1 = jy;
+    if (atGap) {
+        CentreArcOnItsEnds(A);
+        CentreArcOnItsEnds(B);
+    }
 
     tmp.AddOffsetToList(xc1, yc1);
     tmp.RotateAroundPoint(theta, xc1, yc1);

@@ -99,14 +99,9 @@ bool TryStrToFloat(const std::string& s, double& value) {
         while (i < e && IsDigit(s[i]))
             t += s[i++], ++digits;
     }
-    if (digits == 0) {
-        // INF / NAN spelled out
-        std::string word = UpperCase(s.substr(b, e - b));
-        if (word == "INF" || word == "+INF") return value = HUGE_VAL, true;
-        if (word == "-INF") return value = -HUGE_VAL, true;
-        if (word == "NAN") return value = std::nan(""), true;
-        return false;
-    }
+    // Only finite numbers are numbers: "INF" and "NAN" are words, and a
+    // value beyond the double range is refused below.
+    if (digits == 0) return false;
     if (i < e && (s[i] == 'e' || s[i] == 'E')) {
         t += 'e';
         ++i;

@@ -215,6 +215,22 @@ bool HasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
 
+// The area of a profile's material: its regions without their holes.
+double ProfileArea(const Prism& p) {
+    double area = 0;
+    for (const vx2d::Region& r : p.Regions) {
+        area += std::fabs(vx2d::LoopArea(p.Segs, p.Loops[r.Outer]));
+        for (int hole : r.Holes)
+            area -= std::fabs(vx2d::LoopArea(p.Segs, p.Loops[hole]));
+    }
+    return area;
+}
+
+// Smaller by more than the rounding of a measure.
+bool Shrank(double after, double before) {
+    return after < before - 1e-9 * std::fabs(before);
+}
+
 class TVxFeatures : public IVXFeatures {
   public:
     explicit TVxFeatures(std::weak_ptr<TVxPart> part) : FPart(std::move(part)) {}
@@ -304,6 +320,9 @@ class TVxFeatures : public IVXFeatures {
             p.H1 = sign > 0 ? length : 0.0;
             tool = MakePrismShape(p);
         };
+        // A cut that takes no material from any body fails, as in a CAD
+        // system (a hole beside the board, a profile in an existing hole).
+        bool removed = false;
         try {
             std::vector<std::shared_ptr<TVxBody>> kept;
             for (const auto& body : part->FBodies) {
@@ -314,6 +333,7 @@ class TVxFeatures : public IVXFeatures {
                                      regions.Regions, sign, changed)) {
                         if (changed) {
                             CountProfileCut();
+                            if (Shrank(ProfileArea(trial), ProfileArea(*body->FPrism))) removed = true;
                             if (trial.Regions.empty()) continue; // cut away entirely
                             body->SetShape(MakePrismShape(trial));
                             body->FPrism = std::move(trial);
@@ -328,6 +348,7 @@ class TVxFeatures : public IVXFeatures {
                 arguments.Append(body->Shape());
                 for (TopExp_Explorer e(tool, TopAbs_SOLID); e.More(); e.Next())
                     tools.Append(e.Current());
+                const double before = body->Volume();
                 BRepAlgoAPI_Cut cut;
                 cut.SetArguments(arguments);
                 cut.SetTools(tools);
@@ -339,6 +360,9 @@ class TVxFeatures : public IVXFeatures {
                 if (HasSolid(result)) {
                     body->SetShape(result);
                     kept.push_back(body);
+                    if (Shrank(body->Volume(), before)) removed = true;
+                } else {
+                    removed = true;
                 }
             }
             part->FBodies = std::move(kept);
@@ -347,6 +371,7 @@ class TVxFeatures : public IVXFeatures {
         } catch (const EOleError& e) {
             return Record(part, Name, true, e.Message());
         }
+        if (!removed) return Record(part, Name, true, "The cut removes no material");
         return Record(part, Name, false, "");
     }
 

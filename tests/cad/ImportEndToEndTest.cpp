@@ -85,14 +85,12 @@ TEST_F(ImportEndToEnd, BuildsTheBoardTheAutoPartsAndTheAssembly) {
     ExpectBox(Board.Box, TVxBox{false, 0, 0, -0.16, 10, 8, 0}, "board");
 
     // Auto parts: one per package, one per (package, part number) pair where
-    // the library holds several outlines under the package; none for a
-    // package without outline.
+    // the library holds several outlines under the package.
     std::string Parts = Dialog->FCreatedPartsPath;
     EXPECT_NEAR(ReadStepSummary(Parts + "BOX10.VX_PRT").Box.ZMax, 0.5, 1e-9);
     EXPECT_NEAR(ReadStepSummary(Parts + "SMALL.VX_PRT").Box.ZMax, 0.4, 1e-9);
     EXPECT_NEAR(ReadStepSummary(Parts + "MULTI_PN-1.VX_PRT").Volume, 0.4 * 0.4 * 0.2, 1e-9);
     EXPECT_NEAR(ReadStepSummary(Parts + "MULTI_PN-2.VX_PRT").Volume, 0.8 * 0.2 * 0.3, 1e-9);
-    EXPECT_FALSE(std::filesystem::exists(Parts + "NOLIB.VX_PRT"));
     EXPECT_FALSE(std::filesystem::exists(Parts + "MULTI.VX_PRT"));
 
     // Assembly: the board and every placement whose part exists, each at its

@@ -57,6 +57,32 @@ TEST(JoinArcs, JointTable) {
     }
 }
 
+// Circles touching from inside (centres 4e-6 apart, radii 4e-6 apart) meet
+// only on the far side: two half circles with a gap of 8e-6 are joined in
+// the middle of the gap instead, each centre moved so that its circle passes
+// through both ends of its arc.
+TEST(JoinArcs, CirclesTouchingFromInsideAreJoinedAtTheGap) {
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    AddArcByAngles(l, 0, 0, 2, 0, 180);
+    AddArcByAngles(l, 4e-6, 0, 1.999996, 180, 360);
+    ASSERT_TRUE(l.JoinArcsAtIntersectionPointExt(0, 1, 1e-5, false));
+    const TOutlineObject& A = *l.GetRecord(0);
+    const TOutlineObject& B = *l.GetRecord(1);
+    EXPECT_NEAR(A.X2, -1.999996, 1e-12);
+    EXPECT_NEAR(A.Y2, 0, 1e-12);
+    EXPECT_NEAR(B.X1, -1.999996, 1e-12);
+    EXPECT_NEAR(B.Y1, 0, 1e-12);
+    EXPECT_NEAR(A.X1, 2, 1e-12);
+    EXPECT_NEAR(B.X2, 2, 1e-12);
+    for (const TOutlineObject* Arc : {&A, &B}) {
+        EXPECT_NEAR(std::hypot(Arc->X1 - Arc->xc, Arc->Y1 - Arc->yc), Arc->Rad, 1e-12);
+        EXPECT_NEAR(std::hypot(Arc->X2 - Arc->xc, Arc->Y2 - Arc->yc), Arc->Rad, 1e-12);
+        EXPECT_NEAR(Arc->yc, 0, 1e-12);
+        EXPECT_NEAR(Arc->xc, 2e-6, 3e-6);
+    }
+}
+
 TEST(JoinArcs, LineIsRefused) {
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);

@@ -149,7 +149,9 @@ TEST(StrToFloat, StrictWholeTextWithTheCurrentSeparator) {
     EXPECT_EQ(StrToFloat("+.5"), 0.5);
     EXPECT_EQ(StrToFloat("5."), 5);
     EXPECT_EQ(StrToFloat("1e-400"), 0);
-    for (const char* bad : {"", " ", "1,5", "1.5x", "abc", "1.2.3", "e5", "1e", "--1", "1 2", "0x10"})
+    const std::string tooLarge(400, '9');
+    for (const char* bad : {"", " ", "1,5", "1.5x", "abc", "1.2.3", "e5", "1e", "--1", "1 2", "0x10", "INF",
+                            "-inf", "+INF", "NAN", "nan", "1e309", "-1E400", tooLarge.c_str()})
         EXPECT_THROW(StrToFloat(bad), EConvertError) << '"' << bad << '"';
     try {
         StrToFloat("1,5");

@@ -1,0 +1,154 @@
+// The whole import of boards that are damaged or written in unusual ways,
+// with every hole class and feature box checked: the board part read back
+// from its STEP file holds what the file describes, and whatever could not
+// be built is named in the error log, so that such a run never ends
+// "Import Completed Without Errors".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/runner/ImportRunner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestServices.h"
+#include "vornix/VornixInspect.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.141592653589793;
+// Most fixtures: a 50 x 40 mm board, 1.6 mm thick; volumes in cm3.
+constexpr double kBoardCm3 = 50 * 40 * 1.6 / 1000;
+
+double AreaCm3(double AreaMm2) {
+    return AreaMm2 * 1.6 / 1000;
+}
+
+struct DamagedBoard {
+    const char* Name;                // tests/fixtures/cad/<Name>.emn (and .emp when there is one)
+    double VolumeCm3;                // of the board part; below 0: no board part is written
+    std::vector<std::string> Errors; // each found in a line of the error log
+};
+
+void PrintTo(const DamagedBoard& Board, std::ostream* Out) {
+    *Out << Board.Name;
+}
+
+const DamagedBoard kBoards[] = {
+    // Words and overflowing numbers are not numbers: each drops its section
+    // with the reader's line for a bad number.
+    {"badnumbers",
+     kBoardCm3,
+     {"PLACE_KEEPOUT> Line:16 creating Place Keepout section | 'INF' is not a valid floating point value",
+      "DRILLED_HOLES> Line:22 creating Drilled Holes section | 'NAN' is not a valid floating point value",
+      "'1E999' is not a valid floating point value"}},
+    {"badoutline",
+     -1,
+     {"BOARD_OUTLINE> Line:10 creating Board Outline section : .BOARD_OUTLINE,UNOWNED | '-inf' is not a "
+      "valid floating point value",
+      "Failed to get board outline"}},
+    // A full circle written clockwise (-360) is cut as one written +360.
+    {"fullcircles", AreaCm3(50 * 40 - 2 * kPi * 25), {}},
+    // An open cut-out and an open keep-out are named; the closed cut-out is cut.
+    {"openloops",
+     AreaCm3(50 * 40 - 10 * 10),
+     {"Outline not closed : BOARD_OUTLINE | Loop 1", "Outline not closed : PlaceKeepout_1_Top | Loop 0"}},
+    // Two closed slots under one loop label are two cut-outs.
+    {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
+    // A round board of two half circles about centres 0.00004 mm apart,
+    // with a gap of 0.00008 mm: joined at the gap.
+    {"roundgap", AreaCm3(kPi / 2 * (20 * 20 + 19.99996 * 19.99996)), {}},
+    // A hole beside the board cuts nothing: its class's cut fails. A hole
+    // of diameter 0 is left out of its class, which is cut without it.
+    {"holes",
+     kBoardCm3 - 2 * kPi * 0.05 * 0.05 * 0.16,
+     {"Cut Extrude failed for NonPlatedMountingHoles",
+      "Warning : Hole of diameter 0 left out of PlatedPinHoles : 20, 10 {mm}"}},
+    // A component whose package has neither a part file nor a library
+    // outline is not placed, and said so.
+    {"parts", kBoardCm3, {"Part not placed : J1 | NOLIB | no part file and no library outline"}},
+};
+
+std::string FixtureFolder() {
+    return std::string(VORNIX_SOURCE_DIR) + "/tests/fixtures/cad/";
+}
+
+bool HasLine(const std::vector<std::string>& Lines, const std::string& Part) {
+    return std::any_of(Lines.begin(), Lines.end(),
+                       [&](const std::string& l) { return l.find(Part) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& Lines) {
+    std::string Text;
+    for (const auto& l : Lines)
+        Text += l + "\n";
+    return Text;
+}
+
+class DamagedBoardImport : public ::testing::Test {
+  protected:
+    TImportRunResult Import(const std::string& Name) {
+        const std::string In = Dir.MakeDir("in");
+        for (const char* Ext : {".emn", ".emp"})
+            if (fs::exists(FixtureFolder() + Name + Ext))
+                fs::copy_file(FixtureFolder() + Name + Ext, In + Name + Ext);
+        TImportRunOptions Options;
+        Options.BoardFile = In + Name + ".emn";
+        Options.OutputFolder = Dir.Path() + "out";
+        Options.AllHoles = true;
+        Options.AllFeatures = true;
+        return RunImport(Options);
+    }
+    TempHive Hive;
+    TempDir Dir;
+};
+
+class DamagedBoards : public DamagedBoardImport, public ::testing::WithParamInterface<DamagedBoard> {};
+
+TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
+    const DamagedBoard& Board = GetParam();
+    const TImportRunResult Result = Import(Board.Name);
+    ASSERT_TRUE(Result.Read) << Joined(Result.ErrorLog);
+
+    if (Board.VolumeCm3 < 0) {
+        EXPECT_FALSE(fs::exists(Result.BoardPartFile));
+    } else {
+        ASSERT_TRUE(fs::exists(Result.BoardPartFile)) << Joined(Result.ErrorLog);
+        EXPECT_NEAR(ReadStepSummary(Result.BoardPartFile).Volume, Board.VolumeCm3, 1e-6);
+    }
+    for (const std::string& Error : Board.Errors)
+        EXPECT_TRUE(HasLine(Result.ErrorLog, Error)) << Error << "\nin\n" << Joined(Result.ErrorLog);
+    if (Board.Errors.empty()) {
+        EXPECT_EQ(Joined(Result.ErrorLog), "");
+    }
+
+    // The run ends with the errors advice exactly when something was left out.
+    ASSERT_FALSE(Result.Prompts.empty());
+    const bool WithoutErrors = HasLine({Result.Prompts.back()}, "Import Completed Without Errors");
+    EXPECT_EQ(WithoutErrors, Board.Errors.empty()) << Result.Prompts.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedBoards, ::testing::ValuesIn(kBoards),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A placement whose part number has no outline among its package's several
+// library outlines is warned about once per run, although the placement
+// list is prepared twice (by the dialog, then by the build).
+TEST_F(DamagedBoardImport, ALibraryWarningIsWrittenOnce) {
+    const TImportRunResult Result = Import("parts");
+    ASSERT_TRUE(Result.Read);
+    // The package without outline never became a part.
+    EXPECT_FALSE(fs::exists(Result.AutoPartsFolder + "NOLIB.VX_PRT"));
+    EXPECT_TRUE(fs::exists(Result.AutoPartsFolder + "BOX.VX_PRT"));
+    const std::string Warning = "Warning : No library outline for package MULTI with part number PN-3";
+    EXPECT_EQ(std::count_if(Result.WarningLog.begin(), Result.WarningLog.end(),
+                            [&](const std::string& l) { return l.find(Warning) != std::string::npos; }),
+              1)
+        << Joined(Result.WarningLog);
+}
+
+} // namespace
