@@ -66,10 +66,14 @@ QStringList QtFiltersFromFilter(const std::string& filter) {
         int paren = description.indexOf('(');
         if (paren >= 0) description = description.left(paren);
         description = description.trimmed();
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-        for (QString& p : patterns) {
+        // File names match without regard to case, as they do where the
+        // filters come from: each pattern also in lower and in upper case.
+        QStringList patterns;
+        for (QString p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
             p = p.trimmed();
             if (p == "*.*") p = "*";
+            for (const QString& variant : {p, p.toLower(), p.toUpper()})
+                if (!patterns.contains(variant)) patterns << variant;
         }
         out << QString("%1 (%2)").arg(description, patterns.join(' '));
     }
@@ -141,6 +145,7 @@ std::optional<std::string> RunFileDialog(const TFileDialogOptions& options, bool
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !options.FileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     QStringList filters = QtFiltersFromFilter(options.Filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -21,7 +21,8 @@ class TQtPrompts : public IPrompts {
 };
 
 // "Board files (*.emn;*.brd)|*.emn;*.brd|All (*.*)|*.*" into Qt's filter list
-// ("Board files (*.emn *.brd)", "All (*)").
+// ("Board files (*.emn *.EMN *.brd *.BRD)", "All (*)"): each pattern also in
+// lower and upper case, so that file names match without regard to case.
 QStringList QtFiltersFromFilter(const std::string& filter);
 // The standard caption of a message box type ("Warning", "Error",
 // "Information", "Confirm"; the application name for mtCustom).

@@ -1,6 +1,8 @@
 // The Qt message box: buttons, icons, captions and the answer, driven
 // headless by pressing a button once the box is up.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -86,6 +88,25 @@ TEST(QtPrompts, InputBoxReturnsTheTypedText) {
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(prompts.InputQuery("Caption", "Name:", value));
     EXPECT_EQ(value, "typed");
+}
+
+TEST(QtPrompts, SaveChooserMatchesNamesWithoutRegardToCase) {
+    TQtPrompts prompts;
+    QDir::Filters filters;
+    QStringList nameFilters;
+    WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->filter();
+        nameFilters = dialog->nameFilters();
+        dialog->reject();
+    });
+    TFileDialogOptions options;
+    options.Title = "Save IDF files [*.EMN]";
+    options.Filter = "IDF Board files (*.emn)|*.EMN";
+    EXPECT_FALSE(prompts.SaveFile(options).has_value());
+    EXPECT_FALSE(filters.testFlag(QDir::CaseSensitive));
+    EXPECT_EQ(nameFilters, QStringList{"IDF Board files (*.EMN *.emn)"});
 }
 
 } // namespace

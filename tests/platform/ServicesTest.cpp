@@ -106,8 +106,11 @@ TEST(QtPrompts, FiltersInQtForm) {
     const QStringList f =
         QtFiltersFromFilter("IDF board files (*.emn;*.brd)|*.emn;*.brd|All files (*.*)|*.*");
     ASSERT_EQ(f.size(), 2);
-    EXPECT_EQ(f[0].toStdString(), "IDF board files (*.emn *.brd)");
+    // Each pattern in both cases: file names match without regard to case.
+    EXPECT_EQ(f[0].toStdString(), "IDF board files (*.emn *.EMN *.brd *.BRD)");
     EXPECT_EQ(f[1].toStdString(), "All files (*)");
+    EXPECT_EQ(QtFiltersFromFilter("IDF Board files (*.emn)|*.EMN")[0].toStdString(),
+              "IDF Board files (*.EMN *.emn)");
     EXPECT_EQ(StandardDialogCaption(mtWarning), "Warning");
     EXPECT_EQ(StandardDialogCaption(mtConfirmation), "Confirm");
 }
