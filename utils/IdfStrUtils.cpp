@@ -6,6 +6,14 @@ namespace {
 bool BelowBlank(char c) {
     return static_cast<unsigned char>(c) < 33;
 }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// -1, 0 or 1 comparing byte by byte as unsigned character codes.
+int CompareCodes(const std::string& a, const std::string& b) {
+    const int r = a.compare(b); // std::string compares as unsigned char
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -56,12 +64,8 @@ void TSearchStringList::AddTabbed(const std::vector<std::string>& Strings) {
 
 void TSearchStringList::AddPadded(const std::vector<std::string>& Strings) {
     std::string line;
-    for (size_t i = 0; i < Strings.size(); ++i) {
-        std::string item = Strings[i];
-        const int len = static_cast<int>(item.size());
-        if (i + 1 < Strings.size() && len > 0 && len < FPadWidth) item.append(FPadWidth - len, ' ');
-        line += item;
-    }
+    for (size_t i = 0; i < Strings.size(); ++i)
+        line += (i + 1 < Strings.size()) ? PadRightToWidth(Strings[i], ' ', FPadWidth) : Strings[i];
     Add(line);
 }
 
@@ -130,6 +134,14 @@ std::string BoolToTrueFalseStr(bool Value) {
     return Value ? "True" : "False";
 }
 
+bool StrToBool(const std::string& Text) {
+    if (SameText(Text, "True")) return true;
+    if (SameText(Text, "False")) return false;
+    int64_t n;
+    if (TryStrToInt64(Text, n)) return n != 0;
+    throw EConvertError("'" + Text + "' is not a valid boolean value");
+}
+
 std::string TopOrBottomStr(bool Value) {
     return Value ? "Top" : "Bottom";
 }
@@ -174,4 +186,150 @@ std::string LocaliseDecimalSeparator(std::string Text) {
     size_t p = Text.find(from);
     if (p != std::string::npos) Text[p] = sep;
     return Text;
+}
+
+// ---------------------------------------------------------------------------
+// Natural order
+
+int NonDigitRunLength(const std::string& Text, bool FromStart) {
+    const int n = static_cast<int>(Text.size());
+    if (FromStart) {
+        for (int i = 0; i < n; ++i)
+            if (IsDigit(Text[i])) return i;
+    } else {
+        for (int i = n - 1; i >= 0; --i)
+            if (IsDigit(Text[i])) return n - 1 - i;
+    }
+    return n;
+}
+
+int DigitRunLength(const std::string& Text, bool FromStart) {
+    const int n = static_cast<int>(Text.size());
+    int k = 0;
+    if (FromStart)
+        while (k < n && IsDigit(Text[k]))
+            ++k;
+    else
+        while (k < n && IsDigit(Text[n - 1 - k]))
+            ++k;
+    return k;
+}
+
+int NaturalCompareStr(const std::string& A, const std::string& B) {
+    const int pa = NonDigitRunLength(A, true);
+    const int pb = NonDigitRunLength(B, true);
+    const int prefix = CompareCodes(A.substr(0, pa), B.substr(0, pb));
+    if (prefix != 0) return prefix;
+    std::string restA = A.substr(pa, 999);
+    std::string restB = B.substr(pb, 999);
+    const int da = DigitRunLength(restA, true);
+    const int db = DigitRunLength(restB, true);
+    const double na = da > 0 ? StrToFloatWithDefault(restA.substr(0, da), 0) : 0;
+    const double nb = db > 0 ? StrToFloatWithDefault(restB.substr(0, db), 0) : 0;
+    if (na < nb) return -1;
+    if (na > nb) return 1;
+    return CompareCodes(restA.substr(da, 999), restB.substr(db, 999));
+}
+
+void NaturalSortStringList(TStringList& List) {
+    List.SetSorted(false);
+    List.Sort();
+    for (int i = 0; i < List.Count(); ++i)
+        for (int j = i + 1; j < List.Count(); ++j)
+            if (NaturalCompareStr(List[i], List[j]) > 0) List.Exchange(i, j);
+}
+
+// ---------------------------------------------------------------------------
+// Fields and quotes
+
+double StrToFloatWithDefault(const std::string& Text, double Default) {
+    if (Text.empty()) return Default;
+    double v;
+    return TryStrToFloat(Text, v) ? v : Default;
+}
+
+std::string PadRightToWidth(std::string Text, char PadChar, int Width) {
+    const int len = static_cast<int>(Text.size());
+    if (len > 0 && len < Width) Text.append(Width - len, PadChar);
+    return Text;
+}
+
+std::string QuoteIfNeeded(const std::string& Text) {
+    if (Text.empty() || Text.find_first_of(", ") != std::string::npos) return '"' + Text + '"';
+    return Text;
+}
+
+std::string StripEnclosingQuotes(std::string Text) {
+    if (!Text.empty() && Text.front() == '"') Text.erase(0, 1);
+    if (!Text.empty() && Text.back() == '"') Text.pop_back();
+    return Text;
+}
+
+std::string CopyUpToDelimiter(const std::string& Text, int P, char Delimiter) {
+    if (P < 0) P = 0;
+    if (P >= static_cast<int>(Text.size())) return "";
+    const size_t end = Text.find(Delimiter, P);
+    return Text.substr(P, end == std::string::npos ? std::string::npos : end - P);
+}
+
+std::string GetDelimitedField(const std::string& Text, int N, char Delimiter, bool UpperCaseIt) {
+    if (N < 1) return "";
+    size_t start = 0;
+    for (int k = 1; k < N; ++k) {
+        const size_t d = Text.find(Delimiter, start);
+        if (d == std::string::npos) return "";
+        start = d + 1;
+    }
+    const size_t end = Text.find(Delimiter, start);
+    std::string field = Text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return UpperCaseIt ? UpperCase(field) : field;
+}
+
+int CountCharOccurrences(const std::string& Text, char C) {
+    int n = 0;
+    for (char c : Text)
+        if (c == C) ++n;
+    return n;
+}
+
+void SplitToStringList(const std::string& Text, char Delimiter, TStringList& List) {
+    if (Text.empty()) return;
+    std::string rest = Text;
+    if (rest.back() != Delimiter) rest += Delimiter;
+    size_t start = 0, d;
+    while ((d = rest.find(Delimiter, start)) != std::string::npos) {
+        List.Add(rest.substr(start, d - start));
+        start = d + 1;
+    }
+}
+
+std::string NameOrValuePart(const std::string& Text, const std::string& Separator, bool NamePart) {
+    const size_t p = Separator.empty() ? std::string::npos : Text.find(Separator);
+    if (NamePart) return p == std::string::npos ? Text : Text.substr(0, p);
+    return p == std::string::npos ? "" : Text.substr(p + 1);
+}
+
+std::string GetValueForKey(const std::string& Text, char Delimiter, const std::string& Key) {
+    TStringList items;
+    SplitToStringList(Text, Delimiter, items);
+    for (const std::string& item : items)
+        if (StripEnclosingQuotes(NameOrValuePart(item, "=", true)) == Key)
+            return NameOrValuePart(item, "=", false);
+    return "";
+}
+
+// ---------------------------------------------------------------------------
+// Numbers in files
+
+std::string FloatToStrPoint(double Value) {
+    // The general form holds no thousands separator: the only separator in it
+    // is the decimal one.
+    return ReplaceAllChars(FloatToStr(Value), DecimalSeparator(), '.');
+}
+
+double StrToFloatPoint(const std::string& Text) {
+    const char sep = DecimalSeparator();
+    if (sep != '.' && Text.find(sep) != std::string::npos)
+        throw EConvertError("'" + Text + "' is not a valid floating point value");
+    return StrToFloat(ReplaceAllChars(Text, '.', sep));
 }

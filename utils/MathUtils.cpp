@@ -1,5 +1,6 @@
 #include "utils/MathUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/SysUtils.h"
@@ -123,4 +124,46 @@ void CircleCircleIntersection(double x1, double y1, double r1, double x2, double
     ya = by - h * (x2 - x1) / d;
     xb = bx - h * (y2 - y1) / d;
     yb = by + h * (x2 - x1) / d;
+}
+
+TRealPoint UnitVector(const TRealPoint& P1, const TRealPoint& P2) {
+    const double d = PointDistance(P1, P2);
+    if (d == 0) return {0, 0};
+    return {(P2.X - P1.X) / d, (P2.Y - P1.Y) / d};
+}
+
+double DotProduct(const TRealPoint& u, const TRealPoint& v) {
+    return u.X * v.X + u.Y * v.Y;
+}
+
+double CrossProduct(const TRealPoint& u, const TRealPoint& v) {
+    return u.X * v.Y - u.Y * v.X;
+}
+
+double CosAngleBetween(const TRealPoint& P1, const TRealPoint& P2, const TRealPoint& P3,
+                       const TRealPoint& P4) {
+    return DotProduct(UnitVector(P1, P2), UnitVector(P3, P4));
+}
+
+double AngleBetweenDirections(const TRealPoint& P1, const TRealPoint& P2, const TRealPoint& P3,
+                              const TRealPoint& P4) {
+    // The dot product of two unit vectors may come out a little beyond 1.
+    const double c = std::clamp(CosAngleBetween(P1, P2, P3, P4), -1.0, 1.0);
+    if (c + 1 < 1e-7) return 180;
+    return std::acos(c) * 180 / 3.141592653589793;
+}
+
+double SignedIncludedAngle(const TRealPoint& StartPt, const TRealPoint& Centre, const TRealPoint& EndPt,
+                           int Direction) {
+    const double b = AngleBetweenDirections(StartPt, Centre, EndPt, Centre);
+    const int s = CrossProduct(UnitVector(StartPt, Centre), UnitVector(EndPt, Centre)) < 0 ? -1 : 1;
+    return Direction == s ? Direction * b : Direction * (360 - b);
+}
+
+int SignOf(double x) {
+    return x < 0 ? -1 : 1;
+}
+
+bool SamePoint(double x1, double y1, double x2, double y2, double Tolerance) {
+    return CompareValue(x1, x2, Tolerance) == 0 && CompareValue(y1, y2, Tolerance) == 0;
 }

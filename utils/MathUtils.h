@@ -37,3 +37,24 @@ void RadiusAndAnglesFromCentre(double xc, double yc, double x1, double y1, doubl
 // leave the outputs untouched.
 void CircleCircleIntersection(double x1, double y1, double r1, double x2, double y2, double r2, double& xa,
                               double& ya, double& xb, double& yb);
+
+// ---- vectors and included angles ----
+// (P2 - P1) divided by the distance of the points; (0, 0) when they coincide.
+TRealPoint UnitVector(const TRealPoint& P1, const TRealPoint& P2);
+double DotProduct(const TRealPoint& u, const TRealPoint& v);
+double CrossProduct(const TRealPoint& u, const TRealPoint& v);
+// The cosine of the angle between the directions P1->P2 and P3->P4.
+double CosAngleBetween(const TRealPoint& P1, const TRealPoint& P2, const TRealPoint& P3,
+                       const TRealPoint& P4);
+// That angle in degrees, 0..180 (the cosine clamped to [-1, 1], so parallel
+// directions give 0).
+double AngleBetweenDirections(const TRealPoint& P1, const TRealPoint& P2, const TRealPoint& P3,
+                              const TRealPoint& P4);
+// The sweep from StartPt to EndPt about Centre in the direction Direction
+// (+1 counter-clockwise, -1 clockwise), signed by the direction.
+double SignedIncludedAngle(const TRealPoint& StartPt, const TRealPoint& Centre, const TRealPoint& EndPt,
+                           int Direction);
+// -1 when x < 0, else 1.
+int SignOf(double x);
+// Both coordinates equal within the tolerance (CompareValue).
+bool SamePoint(double x1, double y1, double x2, double y2, double Tolerance);

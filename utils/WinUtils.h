@@ -35,3 +35,37 @@ void ShowTextAndOfferCopy(const std::string& aText);
 void TraceMessage(const std::string& aText);
 // The path without the extension of its file name; unchanged without one.
 std::string StripFileExt(const std::string& Path);
+
+// ---- file searches ----
+// Looks for aFileName (without regard to ASCII case) in aFolder and, with
+// aRecurse, depth first in its sub-folders in sorted order, logging each step
+// to aLog ("Checking for : ", "Testing : ", "Folder Test : ", "Found folder : ",
+// "Found File: "). A folder reached again through a symbolic link (a loop) is
+// not walked a second time. On a hit aFoundFolder is the folder with a
+// trailing '/'.
+bool FindFileInFolderTree(const std::string& aFileName, const std::string& aFolder, bool aRecurse,
+                          std::string& aFoundFolder, TStringList& aLog);
+// FindFileInFolderTree in each folder of the list in order until one finds the
+// file; logs "Failed to find : " + the name when none does.
+bool FindFileInFolders(const std::string& aFileName, std::string& aFoundFolder, const TStringList& aFolders,
+                       bool aRecurse, TStringList& aLog);
+// aName + aExt in the current folder, then in each folder of the list; on a hit
+// the hit's folder with a trailing '/'.
+bool FindFileOnSearchPath(const std::string& aName, const std::string& aExt, const TStringList& aFolders,
+                          std::string& aFolder);
+// aPath + aExt1, then aPath + aExt2 (unless empty): a path without a folder is
+// searched in the folders; one with a folder must exist only when
+// aCheckExistence. aFolder and aExt tell what passed.
+bool FindFileWithEitherExt(const std::string& aPath, const std::string& aExt1, const std::string& aExt2,
+                           const TStringList& aFolders, bool aCheckExistence, bool aRecurse,
+                           std::string& aFolder, std::string& aExt);
+// Copies aSource to aTarget when aTarget's folder exists, never replacing a
+// file; True when aTarget exists afterwards.
+bool CopyFileToExistingFolder(const std::string& aSource, const std::string& aTarget);
+
+// ---- texts ----
+// True when the text converts to an integer.
+bool IsIntegerStr(const std::string& aText);
+// "No data to display" for an empty list; otherwise offers to copy the list
+// (title, "Copy data to Clipboard?") and then shows its text.
+void ShowDataAndOfferCopy(const std::string& aTitle, const TStringList& aList);

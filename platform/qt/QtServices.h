@@ -8,12 +8,14 @@ class IHelpViewer;
 class IBusyCursor;
 class IMessagePump;
 class IPrompts;
+class IFontMetrics;
 
 std::shared_ptr<IClipboard> CreateQtClipboard();
 std::shared_ptr<IHelpViewer> CreateQtHelpViewer();
 std::shared_ptr<IBusyCursor> CreateQtBusyCursor();
 std::shared_ptr<IMessagePump> CreateQtMessagePump();
 std::shared_ptr<IPrompts> CreateQtPrompts();
+std::shared_ptr<IFontMetrics> CreateQtFontMetrics();
 
 // Installs the Qt prompts (real dialogs) as the process's prompts, and the Qt
 // clipboard, help viewer, busy cursor and pump. The programs call this once

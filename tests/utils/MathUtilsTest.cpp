@@ -107,3 +107,43 @@ TEST(PlaneGeometry, CircleCircleIntersection) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AngleBetweenDirections, ParallelDirectionsGiveZero) {
+    const TRealPoint dirs[][2] = {
+        {{0, 0}, {199, 35}}, {{0, 0}, {1, 0}}, {{1.1, 2.2}, {3.3, 7.7}}, {{-5, 3}, {12345.6789, -0.001}},
+        {{0, 0}, {0, -3}},
+    };
+    for (const auto& d : dirs) {
+        const double a = AngleBetweenDirections(d[0], d[1], d[0], d[1]);
+        EXPECT_EQ(a, 0) << d[1].X << "," << d[1].Y;
+    }
+    EXPECT_EQ(AngleBetweenDirections({0, 0}, {1, 0}, {0, 0}, {-1, 0}), 180);
+    EXPECT_NEAR(AngleBetweenDirections({0, 0}, {1, 0}, {0, 0}, {0, 5}), 90, 1e-12);
+}
+
+TEST(SignedIncludedAngle, SweepInTheGivenDirection) {
+    EXPECT_NEAR(SignedIncludedAngle({1, 0}, {0, 0}, {0, 1}, 1), 90, 1e-12);
+    EXPECT_NEAR(SignedIncludedAngle({1, 0}, {0, 0}, {0, 1}, -1), -270, 1e-12);
+    EXPECT_NEAR(SignedIncludedAngle({0, 1}, {0, 0}, {1, 0}, -1), -90, 1e-12);
+    EXPECT_NEAR(SignedIncludedAngle({3, 2}, {2, 2}, {1, 2}, 1), 180, 1e-12);
+}
+
+TEST(Vectors, UnitVectorsProductsAndPoints) {
+    const TRealPoint u = UnitVector({1, 1}, {4, 5});
+    EXPECT_DOUBLE_EQ(u.X, 0.6);
+    EXPECT_DOUBLE_EQ(u.Y, 0.8);
+    const TRealPoint z = UnitVector({2, 2}, {2, 2});
+    EXPECT_EQ(z.X, 0);
+    EXPECT_EQ(z.Y, 0);
+    EXPECT_EQ(DotProduct({1, 2}, {3, 4}), 11);
+    EXPECT_EQ(CrossProduct({1, 2}, {3, 4}), -2);
+    EXPECT_EQ(SignOf(-0.1), -1);
+    EXPECT_EQ(SignOf(0), 1);
+    EXPECT_TRUE(SamePoint(1, 2, 1.005, 1.995, 0.01));
+    EXPECT_FALSE(SamePoint(1, 2, 1.02, 2, 0.01));
+    EXPECT_FALSE(SamePoint(1, 2, 1, 2.000001, 0));
+}
+
+} // namespace
