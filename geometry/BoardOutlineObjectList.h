@@ -170,6 +170,17 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // "No Objects in List for : " + ListName.
     void ShowLists(const TOutlineLists& aLists) const;
 
+    // ---- test data ----
+    // "// List Name : ", "// Width : " + the first element's width (EListError
+    // on an empty list), then one source line per element.
+    void TestDataToStringList(bool aSimple, int aListIndex, TStringList& Slist) const;
+    // The source lines of this list (variable "List"), shown with the offer to
+    // copy them when aShow.
+    void CreateTestDataSimple(bool aShow, bool aSimple) const;
+    // The source lines of every list of aLists ("List_<index>"), shown with
+    // the offer to copy them.
+    static void CreateTestDataFromLists(const TOutlineLists& aLists);
+
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);

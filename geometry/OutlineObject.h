@@ -144,18 +144,91 @@ class TOutlineObject {
     std::string InfoByElement() const;
     std::string GetInfo() const;
 
+    // ---- CSV line ----
+    // The element as one line of 32 comma-separated fields (numbers with ".",
+    // texts with blanks or commas in double quotes); on an error a message box
+    // shows it and the line is empty.
+    std::string DumpToCsvLine() const;
+    // Sets the fields from such a line; a missing field or a text that does not
+    // convert raises (the fields set before keep their new values).
+    void ElementFromCsvLine(const std::string& aLine);
+    // The kind named by the text ("LINE" ... "CHAMPHERED RECTANGLE", ASCII case
+    // ignored); etLine for any other text.
+    static TElementType StringToElement(const std::string& aEleStr);
+
+    // ---- text sizing and justification ----
+    // The "FontData" value written when the settings hold none: items
+    // name=height,width joined by "|".
+    static const char* const DefaultFontData;
+    // TextHeightFactor and TextWidthFactor from the "FontData" value under
+    // aRegKey (items matched without regard to ASCII case, numbers with ".";
+    // 1.0 for a number that does not convert). Writes the default data when
+    // there is none, and appends FontName=1.0,1.0 for a font not yet listed.
+    void SetTextScaleFactors(const std::string& aRegKey);
+    void SetTextWidthFactor();
+    void SetAltiumTextHeightAndWidthFactors(double& HeightFactor, double& WidthFactor) const;
+    // Sizes of Comment in FontName (metres unless said otherwise).
+    double CalcTextLineLength(double aHeightInThou) const;
+    void GetSwTextSize(double& aTextHeight, double& aTextLength, double& aWidthFactor) const;
+    void GetTextSizeUsingTextMetric(int aTextSizeInThou, double& aTextHeight, double& aTextLength) const;
+    void GetAltiumTtTextSize(double& aTextHeight, double& aTextLength) const;
+    void GetAltiumStrokeTextSize(double& aTextHeight, double& aTextLength) const;
+    // The base line from (aX1, aY1) to (aX2, aY2) and the flips (1 = flip) of
+    // the text placed on the top or bottom side.
+    void GetSwTextParams(bool aTop, double& aX1, double& aY1, double& aX2, double& aY2, double& SwTextHeight,
+                         int& VerticalFlip, int& HorizontalFlip) const;
+    // A StartAngle of exactly 360 becomes 0.
+    void GetSwBoardsmithTextParams(bool aTop, double& aX1, double& aY1, double& aX2, double& aY2,
+                                   double& SwTextHeight, int& VerticalFlip, int& HorizontalFlip);
+    void GetSwTextParamsExt(bool aTop, double& aX1, double& aY1, double& aX2, double& aY2, double& Xt,
+                            double& Yt, double& SwTextHeight, int& HJust, int& VerticalFlip,
+                            int& HorizontalFlip) const;
+    // Snaps StartAngle to a quarter turn.
+    void AdjustInventorTextBox(bool aTop, bool& JustifyLeft);
+    // "LU" ... "RL": horizontal letter L, C, R then vertical U, M, L.
+    std::string BuildSketchTextJustificationStr() const;
+    void DecodeJustificationStr(const std::string& aJustificationStr);
+    void AssignTextJustificationFromPADS(const std::string& aHJustStr, const std::string& aVjustStr);
+    // Comment|aId|FontName|StartAngle ("0.00")|LayerName.
+    void FormatSketchTextComment(const std::string& aId);
+
     // ---- arc to chords ----
     // Appends to List a new owning list of counter-clockwise chords of at most
     // aSweepAngle (+1) degrees on the radius Rad + WidthOrHeight / 2 and
     // returns its index; -1 (List unchanged) when no chord was made or the
     // sweep is not positive. A clockwise element is left reversed.
-    int ArcObjectToListInObjectList(double aTol, double aSweepAngle, TObjectList<TBoardOutlineObjectList>& List);
+    int ArcObjectToListInObjectList(double aTol, double aSweepAngle,
+                                    TObjectList<TBoardOutlineObjectList>& List);
 
     // ---- element to polygon ----
     // Appends the closed outline(s) of this element to List.
     bool ElementToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+
+    // ---- diagnostics and test data ----
+    // Kind, geometry ("0.000"), keep-out type, layer, net, comment, index id
+    // and, for a text, font and factors.
+    std::string ShowAll() const;
+    // " : label|name|" then the geometry and sizes ("0.0000") separated by "|",
+    // comment, keep-out type, hole word and direction word.
+    std::string FormattedOutput() const;
+    // The box the element covers: lines and arcs (end points and the axis
+    // extremes they sweep through) grown by WidthOrHeight, circle-like kinds
+    // their centre plus and minus Rad + WidthOrHeight, rectangles and squares
+    // their corners; other kinds leave the outputs unchanged.
+    void GetElementBoundingRectangle(double& xl, double& yl, double& xh, double& yh) const;
+    // A copy scaled from metres into ten-thousandths of a thou, shown as its
+    // report with the offer to copy it.
+    void CopyToClipboard() const;
+    // The source line that adds this element to "List" (aListIndex -1) or
+    // "List_<index>"; "" for kinds without one unless aSimple.
+    std::string ElementToTestDataLine(bool aSimple, int aListIndex) const;
+
+  private:
+    // The line from (xc, yc) of aLength at aAngle degrees.
+    void BaseLineAtAngle(double aLength, double aAngle, double& aX1, double& aY1, double& aX2,
+                         double& aY2) const;
 };
 
 // The gradient value that marks a vertical line.
