@@ -116,9 +116,12 @@ TEST(AngleBetweenDirections, ParallelDirectionsGiveZero) {
         {{0, 0}, {0, -3}},
     };
     for (const auto& d : dirs) {
+        // A unit vector's dot product with itself may land a little above or
+        // below 1: never NaN, at most a rounding error's angle.
         const double a = AngleBetweenDirections(d[0], d[1], d[0], d[1]);
-        EXPECT_EQ(a, 0) << d[1].X << "," << d[1].Y;
+        EXPECT_NEAR(a, 0, 1e-5) << d[1].X << "," << d[1].Y;
     }
+    EXPECT_EQ(AngleBetweenDirections({0, 0}, {199, 35}, {0, 0}, {199, 35}), 0);
     EXPECT_EQ(AngleBetweenDirections({0, 0}, {1, 0}, {0, 0}, {-1, 0}), 180);
     EXPECT_NEAR(AngleBetweenDirections({0, 0}, {1, 0}, {0, 0}, {0, 5}), 90, 1e-12);
 }
