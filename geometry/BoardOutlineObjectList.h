@@ -181,6 +181,50 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // the offer to copy them.
     static void CreateTestDataFromLists(const TOutlineLists& aLists);
 
+    // ---- data from other ECAD tools ----
+    // A line from (X1, Y1) to (0, 0) turned into an arc with the given centre,
+    // radius and angles (X2, Y2 unused); clockwise when the end point of its
+    // angles lies within 100 of (X1, Y1). Returns its index.
+    int AddAltiumAsciiArc(double X1, double Y1, double X2, double Y2, double xc, double yc, double Rad,
+                          double StartAngle, double EndAngle);
+    void AssignPadsListNameForNetColour();
+    void SetAltiumBodyCylinderOrigin();
+
+    // ---- IDF loop-point lines ----
+    // One line per point: loop label, x / IDFFactor, y / IDFFactor and the
+    // included angle ("0.00000"); a circle is its centre and its rightmost
+    // point with 360.
+    void FormatForIDF(TStringList& IdfList, double IDFFactor, char sep) const;
+    // The same with blanks between the fields.
+    void FormatForIdfKeepout(TStringList& IdfList, double IDFFactor, char sep) const;
+
+    // ---- line math and index queries ----
+    // Delta y / delta x (deltas within 1e-6 of 0 count as 0), or
+    // VerticalGradientOfPoints.
+    static double CalcGradientOfPoints(double x1, double y1, double x2, double y2);
+    double CalcGradientOfLine(int index) const;
+    double CalcLengthOfLine(int index) const;
+    // The crossing of y = m1 x + c1 and y = m2 x + c2; a line of gradient
+    // VerticalGradient is x = xval.
+    static void CalcIntersectionOfTwoLines(double m1, double c1, double xval1, double m2, double c2,
+                                           double xval2, double& xi, double& yi);
+    bool GetIntersectionOfLinesByIndex(int i1, int i2, double& xi, double& yi) const;
+    // The crossing of the perpendicular bisectors of lines i1 and i2; xi and
+    // yi unchanged when they are parallel.
+    void GetIntersectionOfLineBiSectorsByIndex(int i1, int i2, double& xi, double& yi) const;
+    // A list of two lines: one end of each moved to where they meet; False
+    // (the list unchanged) for any other count and for parallel lines.
+    bool ExtendTwoLinesToIntersectionPoint();
+    int GetIndexOfFirstLine() const;
+    int GetIndexOfElementWithHighestX() const;
+    int GetIndexOfVerticalLineWithLowestXVal() const;
+    int GetIndexOfVerticalLineWithHighestXVal() const;
+    int GetIndexOfVerticalArcWithLowestXVal() const;
+    int GetIndexOfVerticalArcWithHighestXVal() const;
+    int GetIndexOfComment(const std::string& aComment) const;
+    static int GetIndexOfListByName(const std::string& aListName, const TOutlineLists& aLists);
+    bool IsGapErrorList() const;
+
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);

@@ -201,10 +201,64 @@ class TOutlineObject {
                                     TObjectList<TBoardOutlineObjectList>& List);
 
     // ---- element to polygon ----
-    // Appends the closed outline(s) of this element to List.
+    // Appends the closed outline(s) of this element to List as new owning
+    // lists; only the lists appended by the call are named or turned, and the
+    // element is left as it was.
     bool ElementToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    // A line of width WidthOrHeight with half-circle ends (15-degree chords);
+    // width 0 appends an empty list commented "Zero width line cannot be
+    // expanded" and gives False.
+    bool LineToPolygonWithRoundEnds(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    // A wide arc as its band; a narrow one as a pie (the chord as a wide line
+    // when the pie will not close).
+    bool ArcToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool WideArcToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool CircleToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool CircularPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool RectangleToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool RectangularPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalPadToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
     bool OvalToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool ChampheredRectangleToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    bool RoundedRectangleToPolygon(double aTol, TObjectList<TBoardOutlineObjectList>& List);
+    // A rectangle of the line's width whose far end is cut at aEndAngle degrees.
+    bool LineToPolygonWithEndAngle(double aTolerance, double aEndAngle,
+                                   TObjectList<TBoardOutlineObjectList>& List);
+
+    // ---- checks and comparisons (points coincide under SamePoint) ----
+    // aObj's ends coincide with this element's, in either order.
+    bool CompareEndPoints(const TOutlineObject& aObj, double aTol) const;
+    // Same kind and the same line, arc (ends, centre, direction) or circle.
+    bool DuplicateObjectCheck(const TOutlineObject& aObj, double aTol) const;
+    // aObj's start (aP1) or end coincides with either end of this element.
+    bool FloatingCheck(const TOutlineObject& aObj, double aTol, bool aP1) const;
+    bool CoordsMatch(const TOutlineObject& aObj, double aTol) const;
+    bool ZeroLengthArcCheck(double aTol) const;
+    bool IsVerticleLine(double aTol) const;
+    bool IsKlipperVerticlePixelLine(double aPixelSize, double aTol) const;
+    // Always False.
+    bool ArcIsClockwiseTestUsingRotation() const;
+
+    // ---- corrections ----
+    // A clockwise arc turned counter-clockwise; False when its new start
+    // angle is not its old end angle (within 0.1).
+    bool SetArcObjectToCcw();
+    void SetArcDirection();
+    void MakeAnglesPositive();
+    void CorrectAltiumArcAngles();
+    void CalcaluateArcCenterPointFromEndPointsFor180Arcs();
+    void CalculateCircleData();
+    void CalculateCircleCentreFromBoundingRect();
+    void GetRectangleVertices(double& ax1, double& ay1, double& ax2, double& ay2, double& ax3, double& ay3,
+                              double& ax4, double& ay4) const;
+    // Coordinates, radius and sizes rounded to integers, halves to even.
+    void ApplyRoundingToObject();
+    void ApplyPrecisionToObject(const std::string& aFormat);
+    void ExpandCircularHole(double aExpansion);
+    void ExpandPadsCircularCopperPad(double aGap);
+    void ExpandPadsRectangularPadPad(double aGap);
+    void ExpandPadsOvalPad(double aGap);
+    void PadsLineToCircle(double x, double y);
 
     // ---- diagnostics and test data ----
     // Kind, geometry ("0.000"), keep-out type, layer, net, comment, index id
@@ -226,10 +280,17 @@ class TOutlineObject {
     std::string ElementToTestDataLine(bool aSimple, int aListIndex) const;
 
   private:
+    // The chords of a copy in a new list named aName.
+    bool CircleLikeToPolygon(double aTol, const std::string& aName,
+                             TObjectList<TBoardOutlineObjectList>& List) const;
     // The line from (xc, yc) of aLength at aAngle degrees.
     void BaseLineAtAngle(double aLength, double aAngle, double& aX1, double& aY1, double& aX2,
                          double& aY2) const;
 };
 
-// The gradient value that marks a vertical line.
+// The gradient value that marks a vertical line in the element's line
+// equations (compared exactly).
 constexpr double VerticalGradient = 999999;
+// The gradient that the list's point gradients give a vertical line (used as
+// a number).
+constexpr double VerticalGradientOfPoints = 100000000;

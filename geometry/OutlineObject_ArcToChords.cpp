@@ -10,6 +10,9 @@
 int TOutlineObject::ArcObjectToListInObjectList(double aTol, double aSweepAngle, TOutlineLists& List) {
     // A sweep that is not positive would never reach the end of the arc.
     if (!(aSweepAngle > 0) || !std::isfinite(aSweepAngle)) return -1;
+    // Nor would an element whose geometry is not a number.
+    for (double v : {X1, Y1, X2, Y2, xc, yc, Rad, StartAngle, EndAngle, WidthOrHeight})
+        if (!std::isfinite(v)) return -1;
 
     auto chords = std::make_shared<TBoardOutlineObjectList>();
     chords->SetOwnsObjects(true);
