@@ -111,6 +111,7 @@ void TIdfImportFormV4::WireFormEvents() {
         {SummaryRadioButton, Checked, &F::SummaryRadioButtonClick},
         {DetailRadioButton, Checked, &F::DetailRadioButtonClick},
         {ErrorRadioButton, Checked, &F::ErrorRadioButtonClick},
+        {WarningRadioButton, Checked, &F::WarningRadioButtonClick},
     });
 
     // The heights grid: the cell left is drawn again (an emptied height shows

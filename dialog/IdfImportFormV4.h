@@ -174,6 +174,8 @@ class TIdfImportFormV4 : public TModalForm {
     void SummaryRadioButtonClick(QObject* Sender);
     void DetailRadioButtonClick(QObject* Sender);
     void ErrorRadioButtonClick(QObject* Sender);
+    // The Warning view: the model's warning log.
+    void WarningRadioButtonClick(QObject* Sender);
     void FilterTabShow(QObject* Sender);
     void FillDesignatorCheckList();
     void FillPackageNameCheckList();
@@ -397,7 +399,8 @@ class TIdfImportFormV4 : public TModalForm {
 
     // Status, Board and Library tabs
     QGroupBox* NewLogRadioGroup = nullptr;
-    QRadioButton *SummaryRadioButton = nullptr, *DetailRadioButton = nullptr, *ErrorRadioButton = nullptr;
+    QRadioButton *SummaryRadioButton = nullptr, *DetailRadioButton = nullptr, *ErrorRadioButton = nullptr,
+                 *WarningRadioButton = nullptr;
     QPlainTextEdit* LogMemo = nullptr;
     QPlainTextEdit* BrdMemo = nullptr;
     QPlainTextEdit* LibMemo = nullptr;
@@ -453,6 +456,8 @@ class TIdfImportFormV4 : public TModalForm {
     bool FWeHaveSelectedPart = false, FWeHaveSelectedDesignator = false;
     double fRouteKeepoutHeight = 0.0001;
     bool fStopRequest = false;
+    // The stop request of this run is in the error log.
+    bool FStopRequestLogged = false;
     bool fOkToContinue = false;
     double FConductorThickness = 0;
     bool FWeHaveAutoParts = false;
@@ -504,6 +509,8 @@ class TIdfImportFormV4 : public TModalForm {
     bool TakeLengthTexts();
     // Checks a log view's radio button and fills the log memo.
     void SelectLogView(QRadioButton* View);
+    // The end-of-run line that counts the warning log's lines ("" for none).
+    std::string WarningCountLine() const;
     // The help topic last asked for (ShowChmHelpTopic, ShowHlpHelpTopic).
     std::string FCurrentHelpFile, FLastHelpTopic;
     // Reads files into Model with Read; on success Model replaces the current

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "CommonObjects/IDFfile.h"
 #include "dialog/IdfImportFormV4.h"
 #include "dialog/OptionsRules.h"
+#include "platform/SysUtils.h"
 
 // ============================================================================
 // Hole filter
@@ -98,9 +102,26 @@ void TIdfImportFormV4::IgnoreRegionalDecPointClick(QObject* /*Sender*/) {
 void TIdfImportFormV4::LogMemoDblClick(QObject* /*Sender*/) {
     if (!ErrorRadioButton->isChecked()) return;
     // A paragraph separator stands for a line break in a selection.
-    const std::string selection =
-        LogMemo->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
-    const int page = OptionsRules::PageForErrorSelection(selection);
+    const QTextCursor cursor = LogMemo->textCursor();
+    std::string position = cursor.selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
+    // A double click selects a word only, which stops at ">" and ":": the
+    // position is then the blank-delimited text where the click was.
+    if (!Contains(position, "Line:")) {
+        const QTextBlock block = LogMemo->document()->findBlock(cursor.selectionStart());
+        position = OptionsRules::ErrorPositionAt(block.text().toStdString(),
+                                                 cursor.selectionStart() - block.position());
+    }
+    const int page = OptionsRules::PageForErrorSelection(position);
+    if (page < 0) return;
     // Shown as by a tab click: the page-change handler runs.
-    if (page >= 0) PageControl1->setCurrentIndex(page);
+    PageControl1->setCurrentIndex(page);
+    // The file's line, selected and in view.
+    const int line = OptionsRules::ErrorPositionLine(position);
+    QPlainTextEdit* memo = page == 7 ? LibMemo : BrdMemo;
+    const QTextBlock target = memo->document()->findBlockByNumber(line - 1);
+    if (line < 1 || !target.isValid()) return;
+    QTextCursor at(target);
+    at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    memo->setTextCursor(at);
+    memo->centerCursor();
 }

@@ -348,11 +348,21 @@ void TIdfImportFormV4::SelectLogView(QRadioButton* View) {
         View->setChecked(true); // its handler fills it
 }
 
+std::string TIdfImportFormV4::WarningCountLine() const {
+    const int count = FImportIDF->FWarningLog.Count();
+    if (count == 0) return "";
+    return "\n\r" + IntToStr(count) + (count == 1 ? " warning" : " warnings") +
+           ": see the Warning view of the Status tab.";
+}
+
 void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
     UpDateControls(this);
     StopButton->hide();
     fStopRequest = false;
+    FStopRequestLogged = false;
     FBuilding = false;
+    // However the run ended, the caption no longer names a step.
+    UpDateCaption("");
     PageControl1->show();
 
     if (FImportIDF->FErrorLog.Count() == 0) {
@@ -361,9 +371,10 @@ void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
             SetDialogHeight(FLogPageHeight);
             SetActivePage(5);
             SelectLogView(SummaryRadioButton);
-            Prompts().MessageDlg(Update ? "Update Completed Without Errors"
-                                        : "Import Completed Without Errors",
-                                 mtInformation, TMsgDlgButtons{mbOK});
+            Prompts().MessageDlg(
+                std::string(Update ? "Update Completed Without Errors" : "Import Completed Without Errors") +
+                    WarningCountLine(),
+                mtInformation, TMsgDlgButtons{mbOK});
         }
         return;
     }
@@ -378,7 +389,7 @@ void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
         text = "There were errors during the Update process." + tail;
     else
         text = "There were errors during the Import process." + tail;
-    Prompts().MessageDlg(text, mtWarning, TMsgDlgButtons{mbOK});
+    Prompts().MessageDlg(text + WarningCountLine(), mtWarning, TMsgDlgButtons{mbOK});
     SetModalResult(mrNone);
 }
 

@@ -605,12 +605,14 @@ void TIdfImportFormV4::BuildLogTabs() {
     SummaryRadioButton = MakeRadio(NewLogRadioGroup, "SummaryRadioButton", "Summary", 2160);
     DetailRadioButton = MakeRadio(NewLogRadioGroup, "DetailRadioButton", "Detail", 2170);
     ErrorRadioButton = MakeRadio(NewLogRadioGroup, "ErrorRadioButton", "Error", 2180);
+    WarningRadioButton = MakeRadio(NewLogRadioGroup, "WarningRadioButton", "Warning", 0);
     {
         auto* h = new QHBoxLayout(NewLogRadioGroup);
         h->setContentsMargins(8, 2, 8, 2);
         h->addWidget(SummaryRadioButton);
         h->addWidget(DetailRadioButton);
         h->addWidget(ErrorRadioButton);
+        h->addWidget(WarningRadioButton);
         h->addStretch(1);
     }
     LogMemo = MakeMemo(StatusTab, "LogMemo", 2190);

@@ -97,13 +97,15 @@ void TIdfImportFormV4::PageControl1Change(QObject* /*Sender*/) {
     case 5:
         SetDialogHeight(FLogPageHeight);
         if (!SummaryRadioButton->isChecked() && !DetailRadioButton->isChecked() &&
-            !ErrorRadioButton->isChecked())
+            !ErrorRadioButton->isChecked() && !WarningRadioButton->isChecked())
             SummaryRadioButton->setChecked(true);
         LogMemo->clear();
         if (SummaryRadioButton->isChecked())
             FillMemo(LogMemo, FImportIDF->FSummaryLog);
         else if (DetailRadioButton->isChecked())
             FillMemo(LogMemo, FImportIDF->FVerifyLog);
+        else if (WarningRadioButton->isChecked())
+            FillMemo(LogMemo, FImportIDF->FWarningLog);
         else
             FillMemo(LogMemo, FImportIDF->FErrorLog);
         break;
@@ -144,6 +146,9 @@ void TIdfImportFormV4::DetailRadioButtonClick(QObject* Sender) {
     PageControl1Change(Sender);
 }
 void TIdfImportFormV4::ErrorRadioButtonClick(QObject* Sender) {
+    PageControl1Change(Sender);
+}
+void TIdfImportFormV4::WarningRadioButtonClick(QObject* Sender) {
     PageControl1Change(Sender);
 }
 
@@ -260,7 +265,9 @@ bool TIdfImportFormV4::StopCheck() {
     // Pending messages run first, so a click on Stop is seen.
     ProcessMessages();
     if (!fStopRequest) return false;
-    FImportIDF->FErrorLog.Add("Received Stop Request : " + TimeToStr(Now()));
+    // The request stands until the end of the run; it is logged once.
+    if (!FStopRequestLogged) FImportIDF->FErrorLog.Add("Received Stop Request : " + TimeToStr(Now()));
+    FStopRequestLogged = true;
     return true;
 }
 

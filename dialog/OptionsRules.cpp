@@ -1,5 +1,7 @@
 #include "dialog/OptionsRules.h"
 
+#include <vector>
+
 #include "platform/SysUtils.h"
 #include "utils/IdfStrUtils.h"
 
@@ -40,8 +42,56 @@ TNumberTextState CheckNumberText(std::string& Text, char DecimalSeparator) {
 
 int PageForErrorSelection(const std::string& Selection) {
     if (!Contains(Selection, "Line:")) return -1;
-    const std::string word = UpperCase(Trim(Selection.substr(0, Selection.find('>'))));
+    const std::string before = Trim(Selection.substr(0, Selection.find('>')));
+    if (Contains(before, "Library file :")) return 7;
+    const size_t blank = before.find_last_of(" \t");
+    const std::string word = UpperCase(blank == std::string::npos ? before : before.substr(blank + 1));
     return (word == "MECHANICAL" || word == "ELECTRICAL") ? 7 : 6;
+}
+
+std::string ErrorPositionAt(const std::string& Line, int Column) {
+    struct TToken {
+        size_t Start, End;
+    };
+    std::vector<TToken> tokens;
+    for (size_t i = 0; i < Line.size();) {
+        while (i < Line.size() && (Line[i] == ' ' || Line[i] == '\t'))
+            ++i;
+        const size_t start = i;
+        while (i < Line.size() && Line[i] != ' ' && Line[i] != '\t')
+            ++i;
+        if (i > start) tokens.push_back({start, i});
+    }
+    auto text = [&](size_t k) { return Line.substr(tokens[k].Start, tokens[k].End - tokens[k].Start); };
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (Column < 0 || static_cast<size_t>(Column) < tokens[k].Start ||
+            static_cast<size_t>(Column) >= tokens[k].End)
+            continue;
+        const std::string token = text(k);
+        size_t end = tokens[k].End;
+        if (token.back() == '>' && k + 1 < tokens.size() && text(k + 1).rfind("Line:", 0) == 0)
+            end = tokens[k + 1].End;
+        else if (token.rfind("Line:", 0) == 0 && !(k > 0 && text(k - 1).back() == '>'))
+            return "";
+        else if (!Contains(token, "Line:"))
+            return "";
+        return Line.substr(0, end);
+    }
+    return "";
+}
+
+int ErrorPositionLine(const std::string& Position) {
+    const size_t at = Position.rfind("Line:");
+    if (at == std::string::npos) return -1;
+    size_t i = at + 5;
+    int line = 0;
+    bool any = false;
+    while (i < Position.size() && Position[i] >= '0' && Position[i] <= '9' && line < 100000000) {
+        line = line * 10 + (Position[i] - '0');
+        any = true;
+        ++i;
+    }
+    return any ? line : -1;
 }
 
 // ---- hole classes ----

@@ -31,9 +31,16 @@ enum TNumberTextState { ntEmpty, ntNumber, ntNotNumber };
 TNumberTextState CheckNumberText(std::string& Text, char DecimalSeparator);
 
 // Page of the dialog that a double click on a selected error-log text opens: 7 (Library)
-// when the word before the first ">" names a library section, 6 (Board) otherwise, -1 when
-// the selection holds no "Line:".
+// when the word just before the first ">" names a library section or the text before it
+// names the library file ("Library file : ELECTRICAL | Package Name: X>Line:9"), 6 (Board)
+// otherwise, -1 when the selection holds no "Line:".
 int PageForErrorSelection(const std::string& Selection);
+// What a double click at a column of an error-log line points at: the line up to the end
+// of the file position there (the blank-delimited "WORD>Line:N", or "WORD> Line:N" with
+// the click on either half); "" when the click is not on a position.
+std::string ErrorPositionAt(const std::string& Line, int Column);
+// The line number N of the last "Line:N" of a text; -1 when it holds none.
+int ErrorPositionLine(const std::string& Position);
 
 // ---- hole classes ----
 

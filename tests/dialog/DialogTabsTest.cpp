@@ -361,11 +361,11 @@ TEST_F(DialogTest, ProgressAndStopDuringALongStep) {
     EXPECT_EQ(pump->Count(), 3);
     EXPECT_EQ(f.ProgressBar1->value(), 2);
     EXPECT_EQ(f.windowTitle().toStdString(), f.FStaticCaption + "  -  R2 . . .");
-    EXPECT_TRUE(f.StopCheck()); // the request stands until the end of the run
+    EXPECT_TRUE(f.StopCheck()); // the request stands until the end of the run, logged once
     int stopLines = 0;
     for (const std::string& line : f.FImportIDF->FErrorLog)
         if (line.rfind("Received Stop Request : ", 0) == 0) ++stopLines;
-    EXPECT_EQ(stopLines, 2);
+    EXPECT_EQ(stopLines, 1);
 
     // Escape is ignored during the build.
     f.reject();
@@ -381,6 +381,26 @@ TEST_F(DialogTest, ProgressAndStopDuringALongStep) {
     EXPECT_FALSE(f.StopButton->isVisibleTo(&f));
     EXPECT_TRUE(f.PageControl1->isVisibleTo(&f));
     EXPECT_EQ(f.height(), f.FLogPageHeight);
+}
+
+TEST_F(DialogTest, AStoppedRunEndsWithTheCaptionAsLoaded) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    f.ProgressInit(3);
+    f.UpDateCaption("R12");
+    f.StopButtonClick(f.StopButton);
+    f.StopButtonClick(f.StopButton);
+    EXPECT_TRUE(f.StopCheck());
+    Prompts->ExpectMessage(mrOk, "There were errors during the Import process.", mtWarning);
+    f.AdviseErrorsOrCloseExt(false, false);
+    EXPECT_EQ(f.windowTitle().toStdString(), f.FStaticCaption);
+    // The next run's stop is logged again.
+    f.ProgressInit(3);
+    f.StopButtonClick(f.StopButton);
+    EXPECT_TRUE(f.StopCheck());
+    EXPECT_EQ(f.FImportIDF->FErrorLog.Last().rfind("Received Stop Request : ", 0), 0u);
+    EXPECT_EQ(f.FImportIDF->FErrorLog.Count(), 2);
+    f.FBuilding = false;
 }
 
 TEST_F(DialogTest, TheRealPumpDeliversAStopClickAtTheStopCheck) {
