@@ -169,6 +169,16 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // list's own report, or for an empty list the message
     // "No Objects in List for : " + ListName.
     void ShowLists(const TOutlineLists& aLists) const;
+    // A compact report: "Name=", one "Attribute=...|Height=...|..." line, then
+    // each element's index and FormattedOutput.
+    void FormattedOutputToList(TStringList& List) const;
+
+    // ---- CSV file ----
+    // One element appended per line (ElementFromCsvLine); a line that does not
+    // read raises and adds nothing.
+    void LoadFromCsv(const TStringList& aList);
+    // Each element's DumpToCsvLine appended to List.
+    void DumpToCsv(TStringList& List) const;
 
     // ---- test data ----
     // "// List Name : ", "// Width : " + the first element's width (EListError
@@ -330,6 +340,10 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // Copies of the etText elements appended to List.
     void AddTextToList(TBoardOutlineObjectList& List) const;
     void TextElementsToList(TBoardOutlineObjectList& List) const;
+    // An etText at aObj's anchor with its rotation in Rad and the comment
+    // Comment|RefDes|FontName|rotation ("0.00")|LayerName|justification code;
+    // aObj's empty FontName becomes "Arial". Returns the new index.
+    int AddTextObjectToListAsIdfSketchText(TOutlineObject& aObj);
 
     // ---- element-kind conversions ----
     // Each etRectangle becomes four lines rotated by its StartAngle.

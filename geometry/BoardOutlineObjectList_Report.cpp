@@ -100,3 +100,14 @@ void TBoardOutlineObjectList::ShowLists(const TOutlineLists& aLists) const {
     }
     ShowListAndOfferCopy(text);
 }
+
+void TBoardOutlineObjectList::FormattedOutputToList(TStringList& List) const {
+    List.Add("Name=" + ListName);
+    List.Add("Attribute=" + AttributeName + ">" + ParameterValue + "|" + "Height=" + FloatToStr(BodyHeight) +
+             "|" + "Offset=" + FloatToStr(Offset) + "|" + "Loops=" + IntToStr(NumLoops) + "|" +
+             "Colour=" + ColorToString(Colour) + "|" + "Layer=" + GetLayerStr() + "|" +
+             "Layer Name=" + LayerName + "|" + "Net Name=" + ListNetName + "|" + "Comment=" + ListComment +
+             "|" + "ReversDir=" + BoolToTrueFalseStr(ReverseExtrudeDir));
+    for (int i = 0; i < Count(); ++i)
+        List.Add(IntToStr(i) + GetRecord(i)->FormattedOutput());
+}

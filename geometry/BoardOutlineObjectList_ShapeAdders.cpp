@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry/BoardOutlineObjectList.h"
+#include "platform/SysUtils.h"
 
 // ------------------------------------------------- rectangles from a box
 
@@ -126,4 +127,17 @@ void TBoardOutlineObjectList::AddTextToList(TBoardOutlineObjectList& List) const
 
 void TBoardOutlineObjectList::TextElementsToList(TBoardOutlineObjectList& List) const {
     AddTextToList(List);
+}
+
+int TBoardOutlineObjectList::AddTextObjectToListAsIdfSketchText(TOutlineObject& aObj) {
+    // The rotation travels in Rad; the anchor is the text's own.
+    const int index = Add(
+        std::make_shared<TOutlineObject>(etText, 0, 0, 0, 0, aObj.xc, aObj.yc, aObj.StartAngle, 0, 0, false));
+    if (index < 0) return -1;
+    TOutlineObject& text = *GetRecord(index);
+    text.AddProperties(aObj);
+    if (aObj.FontName.empty()) aObj.FontName = "Arial";
+    text.Comment = aObj.Comment + "|RefDes|" + aObj.FontName + "|" + FormatFloat("0.00", aObj.StartAngle) +
+                   "|" + aObj.LayerName + "|" + aObj.BuildSketchTextJustificationStr();
+    return index;
 }

@@ -169,3 +169,33 @@ TEST(ListReport, ShowListsReplacesAFailingReportByItsIndex) {
     EXPECT_EQ(lines[3], "Name : Third | Net :  | Comment : ");
     EXPECT_NE(shown.find("Copy to Clipboard? "), std::string::npos);
 }
+
+TEST(ListReport, FormattedOutputToList) {
+    ScopedDecimalSeparator guard('.');
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.ListName = "Keepout";
+    l.AttributeName = "Feature";
+    l.ParameterValue = "2";
+    l.BodyHeight = 1.5;
+    l.Offset = 0.000001;
+    l.NumLoops = 1;
+    l.Colour = 0x0000FF;
+    l.Top = false;
+    l.LayerName = "BOTTOM";
+    l.ListNetName = "GND";
+    l.ListComment = "c";
+    l.ReverseExtrudeDir = true;
+    l.AddLine(0, 0, 1, 0);
+    l.AddCircle(0, 0, 1);
+    TStringList out;
+    out.Add("kept");
+    l.FormattedOutputToList(out);
+    ASSERT_EQ(out.Count(), 1 + 2 + 2);
+    EXPECT_EQ(out[1], "Name=Keepout");
+    EXPECT_EQ(out[2], "Attribute=Feature>2|Height=1.5|Offset=1E-6|Loops=1|Colour=clRed|Layer=Bottom"
+                      "|Layer Name=BOTTOM|Net Name=GND|Comment=c|ReversDir=True");
+    EXPECT_EQ(out[3], "0" + l.GetRecord(0)->FormattedOutput());
+    EXPECT_EQ(out[4], "1" + l.GetRecord(1)->FormattedOutput());
+    EXPECT_EQ(out[3].rfind("0 : 0|", 0), 0u) << out[3];
+}

@@ -7,6 +7,7 @@
 
 #include "geometry/BoardOutlineObjectList.h"
 #include "tests/geometry/OutlineTestShapes.h"
+#include "tests/support/TestServices.h"
 
 namespace {
 
@@ -214,4 +215,33 @@ TEST(ShapeAdders, TextElementsAreCopied) {
     l.TextElementsToList(l);
     EXPECT_EQ(l.Count(), 6);
     EXPECT_EQ(l.GetRecord(5)->Comment, "R2");
+}
+
+TEST(ShapeAdders, TextObjectAsIdfSketchText) {
+    ScopedDecimalSeparator guard('.');
+    TOutlineObject text(etText, 0, 0, 0, 0, 3, 4, 0, 90, 0, false);
+    text.FontName = "Arial";
+    text.LayerName = "TOP";
+    text.Comment = "U1";
+    text.TextHorizontalJustification = hjCenter;
+    text.TextVerticleJustification = vjMiddle;
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.AddLine(0, 0, 1, 0);
+    EXPECT_EQ(l.AddTextObjectToListAsIdfSketchText(text), 1);
+    const TOutlineObject& t = *l.GetRecord(1);
+    EXPECT_EQ(t.Element, etText);
+    EXPECT_EQ(t.xc, 3);
+    EXPECT_EQ(t.yc, 4);
+    EXPECT_EQ(t.Rad, 90) << "the rotation";
+    EXPECT_EQ(t.StartAngle, 0);
+    EXPECT_EQ(t.LayerName, "TOP");
+    EXPECT_EQ(t.Comment, "U1|RefDes|Arial|90.00|TOP|" + text.BuildSketchTextJustificationStr());
+    EXPECT_EQ(t.Comment, "U1|RefDes|Arial|90.00|TOP|CM");
+
+    TOutlineObject noFont(etText, 0, 0, 0, 0, 0, 0, 0, 12.5, 0, false);
+    noFont.Comment = "R7";
+    EXPECT_EQ(l.AddTextObjectToListAsIdfSketchText(noFont), 2);
+    EXPECT_EQ(noFont.FontName, "Arial");
+    EXPECT_EQ(l.GetRecord(2)->Comment, "R7|RefDes|Arial|12.50||" + noFont.BuildSketchTextJustificationStr());
 }
