@@ -234,6 +234,34 @@ class TIdfPartPlacementObject {
     // to it (a line without a list gets no report).
     void DisplayAssemblyData(TStringList& aList) const;
     void DisplayObjectShapesToList(TStringList& aList) const;
+    // DisplayObjectShapesToList shown under the package name, with the offer
+    // to copy it to the clipboard.
+    void ShowObjectShapes() const;
+
+    // ---- CSV line ----
+    // Eleven items: Des, PackageName, Comment, ActualPart, X, Y, rotation,
+    // height (general form, "." as decimal separator), Top ("True"/"False"),
+    // PartName, PartConfig; items holding blanks, commas or quotes are quoted.
+    std::string ObjectToCsvLine() const;
+    // The reverse; items 9 and 10 only when present. Fewer than nine items
+    // raise EListError, a bad number or side EConvertError; either way the
+    // placement is left as it was.
+    void ObjectFromCsvLine(const std::string& aCsvLine);
+
+    // ---- designator text and assembly-drawing elements ----
+    // The designator text's height for an available height A and length B:
+    // L when A >= L (S when the text is then longer than B); else S when
+    // S < A (M when too long); else max(0.6 A, M) (M when too long). Sizes are
+    // model lengths in metres, measured through the text's font metrics.
+    static double FitDesignatorTextHeight(const TOutlineObject& aText, double aAvailableHeight,
+                                          double aAvailableLength, double aLargeSize, double aSmallSize,
+                                          double aMinimumSize);
+    // Copies of the drawing elements and a designator text at their centre,
+    // sized to fit their box (turned a quarter when the box is tall), moved
+    // into List.
+    void AddCadenceAssemblyDrawingElements(const TBoardOutlineObjectList& aAssemblyDrawingElements,
+                                           double aLargeTextSize, double aSmalTextSize,
+                                           double aMinimumTextSize, TBoardOutlineObjectList& List) const;
 
     // ---- tree nodes ----
     // A node with the designator under aParent; under it "Part Outline" when
@@ -403,6 +431,19 @@ class TIdfPartPlacementObjectList : public TObjectList<TIdfPartPlacementObject> 
     // placement of that package as its object.
     void GetPlaceListOfParts(TStringList& List) const;
 
+    // ---- sorting (natural text order) ----
+    // Exchange sort by the method's key: Des, PackageName, Comment, the file
+    // name of ActualPart or Footprint; smNONE keeps the order. True.
+    bool SortListAlphaNumeric(TSortMethod aSortMethod);
+    bool SortByDesignator();
+    bool SortByPackageName();
+    bool SortByIdfPartNumber();
+    bool SortByPartName();
+    bool SortByFootprint();
+    // The designators naturally sorted, then each placement moved to its
+    // designator's position.
+    bool SortBydesignatorComplex();
+
     // ---- sub-assemblies ----
     // Groups placements in list order: a new group at the first placement,
     // after PartsPerSubAssembly placements (no limit when that is 0 or less)
@@ -414,6 +455,13 @@ class TIdfPartPlacementObjectList : public TObjectList<TIdfPartPlacementObject> 
     void GetPartsForSubAssy(int aSubAssyindex);
     // Each group name followed by the ActualPart of its placements, in a message.
     void TestPlaceBySubAssy();
+
+    // ---- CSV file ----
+    // One ObjectToCsvLine per placement.
+    void SavePlaceListToCsvFile(const std::string& aFilename) const;
+    // A placement per line appended; True when every line gave one.
+    // EInOutError when the file cannot be read.
+    bool PopulateFromCsvFile(const std::string& aFilename);
 
     double DefaultHeight() const { return fDefaultHeight; }
     void SetDefaultHeight(double v) { fDefaultHeight = v; }

@@ -2,6 +2,7 @@
 // the reports of the shapes it carries.
 #include "CommonObjects/IdfPartPlacement.h"
 #include "platform/SysUtils.h"
+#include "utils/WinUtils.h"
 
 namespace {
 
@@ -108,4 +109,10 @@ void TIdfPartPlacementObject::DisplayObjectShapesToList(TStringList& aList) cons
     DisplayPartOutline(aList);
     DisplayBodies(aList);
     DisplayAssemblyData(aList);
+}
+
+void TIdfPartPlacementObject::ShowObjectShapes() const {
+    TStringList shapes;
+    DisplayObjectShapesToList(shapes);
+    ShowDataAndOfferCopy(FPackageName, shapes);
 }

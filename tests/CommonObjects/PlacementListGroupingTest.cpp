@@ -2,23 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CommonObjects/IdfPartPlacement.h"
+#include "tests/CommonObjects/PlacementTestSupport.h"
 #include "tests/support/ScriptedPrompts.h"
-
-namespace {
-
-TIdfPartPlacementObject& Add(TIdfPartPlacementObjectList& list, const std::string& des,
-                             const std::string& package = "PKG") {
-    auto p = std::make_shared<TIdfPartPlacementObject>(des, package, "", 0, 0, 0, true);
-    list.Add(p);
-    return *p;
-}
-
-} // namespace
 
 TEST(PlacementListGrouping, UniquePackageNamesCountPerPackage) {
     TIdfPartPlacementObjectList list;
     for (const char* package : {"A", "B", "A", "a"})
-        Add(list, "U", package);
+        AddPlacement(list, "U", package);
     list.AssignUniquePackageNames();
     std::vector<std::string> names;
     for (const auto& p : list)
@@ -31,7 +21,7 @@ TEST(PlacementListGrouping, DesignatorListsByCommentAndFootprint) {
     const std::vector<std::pair<const char*, const char*>> parts = {
         {"R1", "10k"}, {"R2", "22k"}, {"R3", "10K"}, {"R4", "10k"}, {"X1", ""}};
     for (const auto& [des, comment] : parts)
-        Add(list, des).FComment = comment;
+        AddPlacement(list, des).FComment = comment;
     list.PopulateDesListsByComment();
     const auto desList = [&](int i) { return list.Items(i)->fDesListByComment->ToVector(); };
     EXPECT_EQ(desList(0), (std::vector<std::string>{"R1", "R3", "R4"}));
@@ -52,9 +42,9 @@ TEST(PlacementListGrouping, DesignatorListsByCommentAndFootprint) {
 
 TEST(PlacementListGrouping, PlaceListOfPartsHoldsTheFirstPlacementOfEachPackage) {
     TIdfPartPlacementObjectList list;
-    Add(list, "R1", "RES");
-    Add(list, "U1", "SOIC");
-    Add(list, "R2", "res");
+    AddPlacement(list, "R1", "RES");
+    AddPlacement(list, "U1", "SOIC");
+    AddPlacement(list, "R2", "res");
     TStringList parts;
     parts.Add("SOIC");
     list.GetPlaceListOfParts(parts);
@@ -65,7 +55,7 @@ TEST(PlacementListGrouping, PlaceListOfPartsHoldsTheFirstPlacementOfEachPackage)
 TEST(PlacementListGrouping, SubAssembliesByLetterAndSize) {
     TIdfPartPlacementObjectList list;
     for (const char* des : {"C1", "C2", "C3", "R1", "", "", "r2"})
-        Add(list, des).FActualPart = std::string("/p/") + des;
+        AddPlacement(list, des).FActualPart = std::string("/p/") + des;
     list.SetPartsPerSubAssembly(2);
     list.AssignObjectsToSubAssemblies();
     EXPECT_EQ(
@@ -91,7 +81,7 @@ TEST(PlacementListGrouping, NoSizeLimitWithoutPartsPerSubAssembly) {
     for (int perGroup : {0, -1}) {
         TIdfPartPlacementObjectList list;
         for (const char* des : {"C1", "C2", "C3", "D1"})
-            Add(list, des);
+            AddPlacement(list, des);
         list.SetPartsPerSubAssembly(perGroup);
         list.AssignObjectsToSubAssemblies();
         EXPECT_EQ(list.SubAssemblyNameList().ToVector(),

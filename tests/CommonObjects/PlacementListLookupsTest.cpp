@@ -2,28 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "CommonObjects/IdfPartPlacement.h"
-
-namespace {
-
-TIdfPartPlacementObject& Add(TIdfPartPlacementObjectList& list, const std::string& des,
-                             const std::string& package, bool top = true) {
-    auto p = std::make_shared<TIdfPartPlacementObject>(des, package, "", 0, 0, 0, top);
-    list.Add(p);
-    return *p;
-}
-
-} // namespace
+#include "tests/CommonObjects/PlacementTestSupport.h"
 
 TEST(PlacementListLookups, ExactAndCaseFreeLookUpsFindTheFirstMatch) {
     TIdfPartPlacementObjectList list;
-    TIdfPartPlacementObject& r1 = Add(list, "R1", "RES");
+    TIdfPartPlacementObject& r1 = AddPlacement(list, "R1", "RES");
     r1.FPartName = "Res0603";
     r1.FComment = "10k";
     r1.FDisplayName = "Pull-up";
     r1.fUniqueId = "Id1";
     r1.FActualPart = "/parts/res.VX_PRT";
     r1.FAttributeName = "IdfPart_0";
-    TIdfPartPlacementObject& r2 = Add(list, "R2", "res");
+    TIdfPartPlacementObject& r2 = AddPlacement(list, "R2", "res");
     r2.FPartName = "RES0603";
     r2.FComment = "10K";
     r2.fFootprint = "R0603";
@@ -53,7 +43,7 @@ TEST(PlacementListLookups, ExactAndCaseFreeLookUpsFindTheFirstMatch) {
         EXPECT_EQ(c.found, c.expected) << c.name;
 
     EXPECT_EQ(list.GetZValForFirstBottomPart(), -1.0);
-    TIdfPartPlacementObject& u1 = Add(list, "U1", "SOIC8", false);
+    TIdfPartPlacementObject& u1 = AddPlacement(list, "U1", "SOIC8", false);
     u1.FZ = 0.16;
     u1.fSchParams = "Value=LM358";
     EXPECT_EQ(list.GetIndexOfFirstBottomPart(), 2);
@@ -69,14 +59,14 @@ TEST(PlacementListLookups, ExactAndCaseFreeLookUpsFindTheFirstMatch) {
 
 TEST(PlacementListLookups, FieldsForADesignatorAndDesignatorsForAName) {
     TIdfPartPlacementObjectList list;
-    TIdfPartPlacementObject& r1 = Add(list, "R1", "RES");
+    TIdfPartPlacementObject& r1 = AddPlacement(list, "R1", "RES");
     r1.FComment = "10k";
     r1.FPartConfig = "Small";
     r1.FPartName = "res";
-    TIdfPartPlacementObject& r2 = Add(list, "R2", "RES");
+    TIdfPartPlacementObject& r2 = AddPlacement(list, "R2", "RES");
     r2.FPartName = "RES";
     r2.fFootprint = "R0603";
-    Add(list, "R3", "CAP").fFootprint = "r0603";
+    AddPlacement(list, "R3", "CAP").fFootprint = "r0603";
 
     EXPECT_EQ(list.GetCommentForDes("R1"), "10k");
     EXPECT_EQ(list.GetPackageNameForDes("R3"), "CAP");

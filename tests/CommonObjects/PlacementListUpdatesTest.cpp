@@ -2,24 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "CommonObjects/IdfPartPlacement.h"
-
-namespace {
-
-TIdfPartPlacementObject& Add(TIdfPartPlacementObjectList& list, const std::string& des,
-                             const std::string& package, bool top = true) {
-    auto p = std::make_shared<TIdfPartPlacementObject>(des, package, "", 0, 0, 0, top);
-    list.Add(p);
-    return *p;
-}
-
-} // namespace
+#include "tests/CommonObjects/PlacementTestSupport.h"
 
 TEST(PlacementListUpdates, AddingCopiesAndPlainPlacements) {
     TIdfPartPlacementObjectList source;
-    TIdfPartPlacementObject& u1 = Add(source, "U1", "SOIC8", false);
+    TIdfPartPlacementObject& u1 = AddPlacement(source, "U1", "SOIC8", false);
     u1.FRotation = -90; // taken as it stands, not folded
     u1.OutlineList().AddLine(0, 0, 1, 0);
-    Add(source, "U2", "SOIC8");
+    AddPlacement(source, "U2", "SOIC8");
 
     TIdfPartPlacementObjectList list;
     EXPECT_EQ(list.AddFromRecord(u1), 0);
@@ -43,10 +33,10 @@ TEST(PlacementListUpdates, AddingCopiesAndPlainPlacements) {
 
 TEST(PlacementListUpdates, SilkScreenGoesToThePlacementsOfThePackage) {
     TIdfPartPlacementObjectList list;
-    Add(list, "C1", "CAP");
-    Add(list, "R1", "Res");
-    Add(list, "R2", "RES"); // another spelling: not the first one's package exactly
-    Add(list, "R3", "Res");
+    AddPlacement(list, "C1", "CAP");
+    AddPlacement(list, "R1", "Res");
+    AddPlacement(list, "R2", "RES"); // another spelling: not the first one's package exactly
+    AddPlacement(list, "R3", "Res");
     TBoardOutlineObjectList silk;
     silk.AddLine(0, 0, 1, 0);
     silk.AddLine(1, 0, 1, 1);
@@ -67,8 +57,8 @@ TEST(PlacementListUpdates, SilkScreenGoesToThePlacementsOfThePackage) {
 
 TEST(PlacementListUpdates, BulkChanges) {
     TIdfPartPlacementObjectList list;
-    TIdfPartPlacementObject& top = Add(list, "U1", "PKG", true);
-    TIdfPartPlacementObject& bottom = Add(list, "U2", "PKG", false);
+    TIdfPartPlacementObject& top = AddPlacement(list, "U1", "PKG", true);
+    TIdfPartPlacementObject& bottom = AddPlacement(list, "U2", "PKG", false);
     top.FX = 1;
     top.FRotation = 360;
     top.FComment = "PN";
@@ -126,9 +116,9 @@ TEST(PlacementListUpdates, BulkChanges) {
 
 TEST(PlacementListUpdates, CommentCharacterInPackageNames) {
     TIdfPartPlacementObjectList list;
-    Add(list, "U1", "#SOIC");
-    Add(list, "U2", "SO#IC");
-    Add(list, "U3", "");
+    AddPlacement(list, "U1", "#SOIC");
+    AddPlacement(list, "U2", "SO#IC");
+    AddPlacement(list, "U3", "");
     TStringList log;
     list.CheckPackagesNamesForCommentCharAndFix(log);
     EXPECT_EQ(list.Items(0)->FPackageName, "_SOIC");
@@ -140,10 +130,10 @@ TEST(PlacementListUpdates, CommentCharacterInPackageNames) {
 
 TEST(PlacementListUpdates, PropagationGoesToLaterPlacementsWithExactlyTheKey) {
     TIdfPartPlacementObjectList list;
-    TIdfPartPlacementObject& early = Add(list, "R0", "RES");
-    TIdfPartPlacementObject& source = Add(list, "R1", "RES");
-    TIdfPartPlacementObject& same = Add(list, "R2", "RES");
-    TIdfPartPlacementObject& otherCase = Add(list, "R3", "res");
+    TIdfPartPlacementObject& early = AddPlacement(list, "R0", "RES");
+    TIdfPartPlacementObject& source = AddPlacement(list, "R1", "RES");
+    TIdfPartPlacementObject& same = AddPlacement(list, "R2", "RES");
+    TIdfPartPlacementObject& otherCase = AddPlacement(list, "R3", "res");
     for (TIdfPartPlacementObject* p : {&early, &source, &same, &otherCase}) {
         p->FComment = "10k";
         p->fFootprint = "R0603";
@@ -182,9 +172,9 @@ TEST(PlacementListUpdates, PropagationGoesToLaterPlacementsWithExactlyTheKey) {
 
 TEST(PlacementListUpdates, OutlinesAndBodiesHandedOnByPartName) {
     TIdfPartPlacementObjectList list;
-    TIdfPartPlacementObject& first = Add(list, "U1", "A");
-    TIdfPartPlacementObject& same = Add(list, "U2", "B");
-    TIdfPartPlacementObject& otherCase = Add(list, "U3", "C");
+    TIdfPartPlacementObject& first = AddPlacement(list, "U1", "A");
+    TIdfPartPlacementObject& same = AddPlacement(list, "U2", "B");
+    TIdfPartPlacementObject& otherCase = AddPlacement(list, "U3", "C");
     first.FPartName = "soic";
     same.FPartName = "soic";
     otherCase.FPartName = "SOIC";

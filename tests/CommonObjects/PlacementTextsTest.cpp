@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonObjects/IdfPartPlacement.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestServices.h"
 
 namespace {
@@ -146,4 +147,13 @@ TEST(PlacementTreeNodes, DesignatorOutlineBodiesAndFootprintNodes) {
     EXPECT_EQ(view.Top().ChildTexts(), (std::vector<std::string>{"Placement", "SO8"}));
     EXPECT_EQ(view.Top().Item(1).ChildTexts(), (std::vector<std::string>{"U1", "U2"}));
     EXPECT_THROW(view.Top().Item(2), EListError);
+}
+
+TEST(PlacementTexts, ShapesShownUnderThePackageName) {
+    TIdfPartPlacementObject p("U1", "SOIC8", "", 0, 0, 0, true);
+    p.OutlineList().ListName = "Outline";
+    p.OutlineList().AddLine(0, 0, 1, 0);
+    ScopedPrompts prompts;
+    prompts->ExpectMessage(mrNo, "SOIC8").ExpectShowMessage("Name : Outline");
+    p.ShowObjectShapes();
 }
