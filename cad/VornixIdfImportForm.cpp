@@ -107,6 +107,7 @@ void TVornixIdfImport::BuildVornixControls() {
 
 void TVornixIdfImport::FormCreate(QObject* Sender) {
     TIdfImportFormV4::FormCreate(Sender);
+    FOffersUpdate = false;
     AssignCommonSettings(FApptitle);
 }
 

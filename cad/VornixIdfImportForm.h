@@ -51,6 +51,8 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     void ResetUnitFactor() { fVornixFactor = 1.0; }
     void AssignCommonSettings(const std::string& LocalApptitle);
     bool InVaultMode() const;
+    // In vault mode the assembly edit shows the vault folder.
+    bool AssemblyFolderIsFixed() const override { return InVaultMode(); }
 
     // The About details: product, version, date, host product and version,
     // maker; offered for copying to the clipboard.

@@ -81,6 +81,7 @@ void TIdfImportFormV4::WireFormEvents() {
         {DefaultHeightEdit, Change, &F::DefaultHeightEditChange},
         {DefaultHeightEdit, Exit, &F::DefaultHeightEditExit},
         {HeightUnitsCombo, Select, &F::HeightUnitsComboChange},
+        {HeightGrid, Exit, &F::HeightGridExit},
         // Options tab
         {AllHolesCbButton, Click, &F::AllHolesCbButtonClick},
         {NoneHolesCbButton, Click, &F::NoneHolesCbButtonClick},

@@ -128,6 +128,13 @@ class TIdfImportFormV4 : public TModalForm {
     enum TAssemblyPathCaller { apcAfterLoad, apcCheckBox, apcImport };
     void ApplyAssemblyPathOption(TAssemblyPathCaller Caller = apcAfterLoad);
     void UpdateAssemblyFilename();
+    // True while the assembly edit shows a folder the subclass chose (the
+    // CAD-specific dialog's vault folder): the edit stays disabled, is not
+    // refilled from the stored folder, and is not stored as that folder.
+    virtual bool AssemblyFolderIsFixed() const { return false; }
+    // The Update Assembly button is shown when the assembly file exists; the
+    // CAD-specific dialog, which builds no update, never shows it.
+    bool FOffersUpdate = true;
 
     // ---- stored settings ----
     void GetRegSettings();
@@ -140,6 +147,9 @@ class TIdfImportFormV4 : public TModalForm {
     void UpdateHeightGrid(QObject* Sender = nullptr);
     bool HeightGridSelectCell(int ACol, int ARow);
     void HeightGridDrawCell(int ACol, int ARow);
+    // Leaving the grid (or a button pressed while it has the focus) leaves its
+    // cell: an emptied height shows the default height.
+    void HeightGridExit(QObject* Sender);
     // Key handlers return true when the key is consumed (dropped).
     bool HeightGridKeyPress(char& Key);
     void HeightGridKeyDown(int Key);

@@ -398,6 +398,11 @@ void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
 // ============================================================================
 
 void TIdfImportFormV4::ApplyAssemblyPathOption(TAssemblyPathCaller Caller) {
+    if (AssemblyFolderIsFixed()) {
+        AssemblyPathEdit->setEnabled(false);
+        AssemblyPathButton->setEnabled(true);
+        return;
+    }
     if (AssemblyDirCb->isChecked()) {
         AssemblyPathEdit->setText(QString::fromStdString(FolderOf(BoardFilePathEdit->text().toStdString())));
         AssemblyPathEdit->setEnabled(false);
@@ -417,7 +422,8 @@ void TIdfImportFormV4::UpdateAssemblyFilename() {
     const std::string folder = AssemblyDirCb->isChecked() ? FolderOf(BoardFilePathEdit->text().toStdString())
                                                           : AssemblyPathEdit->text().toStdString();
     FAssemblyFilename = InFolder(folder, FImportIDF->FBoardFile.FileName + FAssyExt);
-    UpdateButton->setVisible(!FImportIDF->FBoardFile.FileName.empty() && FileExists(FAssemblyFilename));
+    UpdateButton->setVisible(FOffersUpdate && !FImportIDF->FBoardFile.FileName.empty() &&
+                             FileExists(FAssemblyFilename));
 }
 
 void TIdfImportFormV4::AssemblyPathButtonClick(QObject* Sender) {

@@ -202,7 +202,7 @@ void TIdfImportFormV4::SetRegSettings() {
             paths.Add(SS(LibSearchPathCombobox->itemText(i)));
         reg.SetStringInRegistry("ImportLibSearchPath", paths.CommaText());
     }
-    if (!AssemblyDirCb->isChecked()) {
+    if (!AssemblyDirCb->isChecked() && !AssemblyFolderIsFixed()) {
         const std::string folder = SS(AssemblyPathEdit->text());
         reg.SetStringInRegistry("ImportAssemblyPath",
                                 folder.empty() ? folder : IncludeTrailingPathDelimiter(folder));

@@ -128,6 +128,10 @@ void TIdfImportFormV4::HeightGridDrawCell(int ACol, int ARow) {
         SetCell(HeightGrid, 1, ARow, SS(DefaultHeightEdit->text()));
 }
 
+void TIdfImportFormV4::HeightGridExit(QObject* /*Sender*/) {
+    if (HeightGrid->currentRow() >= 0) HeightGridDrawCell(1, HeightGrid->currentRow());
+}
+
 bool TIdfImportFormV4::HeightGridKeyPress(char& Key) {
     const int row = HeightGrid->currentRow();
     if (row < 0) return true;

@@ -106,6 +106,36 @@ TEST_F(VornixOptions, AFileSystemRunClosesItsParts) {
     Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
     Press();
     EXPECT_EQ(OpenDocuments(), 1); // the assembly
+    // The assembly exists now, but this dialog builds no update: the button stays hidden.
+    EXPECT_TRUE(fs::exists(Dialog->FAssemblyFilename));
+    EXPECT_TRUE(Dialog->UpdateButton->isHidden());
+}
+
+TEST_F(VornixOptions, VaultModeKeepsItsFolderThroughARepickAndALaterFileSystemRun) {
+    OpenBoard("simple");
+    const std::string FileSystemFolder = Edit();
+    Reg.SetStringInRegistry("ImportAssemblyPath", FileSystemFolder);
+    Dialog->UseVaultCb->setChecked(true);
+    // Picking the board again keeps the vault folder, and the run saves there.
+    Prompts->ExpectOpenFile(Dir.Path() + "in/simple.emn");
+    Dialog->BoardFilePathButtonClick(Dialog->BoardFilePathButton);
+    EXPECT_EQ(Edit(), Temp);
+    EXPECT_FALSE(Dialog->AssemblyPathEdit->isEnabled());
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    EXPECT_TRUE(fs::exists(Temp + "simple.VX_ASM"));
+    EXPECT_FALSE(fs::exists(FileSystemFolder + "simple.VX_ASM"));
+    // The vault run leaves the file-system folder stored as it was.
+    EXPECT_EQ(Reg.GetStringFromRegistry("ImportAssemblyPath"), FileSystemFolder);
+
+    // A later session in file-system mode builds into the file-system folder.
+    Reg.SetBooleanInRegistry("UseVornixVault", false);
+    Dialog.reset();
+    ShowBoard("simple");
+    EXPECT_EQ(Edit(), FileSystemFolder);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    EXPECT_TRUE(fs::exists(FileSystemFolder + "simple.VX_ASM"));
 }
 
 TEST_F(VornixOptions, AnchoringAndSettingsAreStoredAndReadBack) {

@@ -1,6 +1,7 @@
 // The Settings tab (unit changes, heights, colours, library-part controls),
 // the pages (Select Parts, Status), progress and stop requests, help, the
 // preparation of a run, and a picture of every tab.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -115,6 +116,25 @@ TEST_F(DialogTest, AnEmptyHeightsGridStaysEmptyThroughAUnitChange) {
 }
 
 // ---------------------------------------------------------------------------
+TEST_F(DialogTest, AnEmptiedHeightStillFocusedTakesTheDefaultAtCreateAssembly) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    f.AssemblyDirCb->setChecked(false);
+    f.AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "out/"));
+    f.SetActivePage(1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.HeightGrid->setFocus();
+    f.HeightGrid->setCurrentCell(0, 1);
+    ASSERT_EQ(QApplication::focusWidget(), f.HeightGrid);
+    ASSERT_FALSE(TIdfImportFormV4::Cell(f.HeightGrid, 0, 0).empty());
+    while (!TIdfImportFormV4::Cell(f.HeightGrid, 1, 0).empty())
+        QTest::keyClick(f.HeightGrid, Qt::Key_Backspace);
+    f.ImportButton->click(); // no error box: the scripted prompts expect none
+    EXPECT_TRUE(f.fOkToContinue);
+    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), Text(f.DefaultHeightEdit));
+}
+
 // Typing into the default height, the heights grid and the units combo
 // ---------------------------------------------------------------------------
 
