@@ -1,6 +1,7 @@
 // Queries over the model's sections and the units the model speaks of.
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
+#include "utils/IdfStrUtils.h"
 
 // ---- sections ----
 
@@ -17,6 +18,20 @@ std::string TSection::TypeName() const {
 
 bool TSection::IsSphere() const {
     return UpperCase(FCylOrSphereData) == "SPHERE";
+}
+
+bool TSection::IsCyl(double& RotX, double& RotY, std::string& BasePlaneId) const {
+    RotX = 0;
+    RotY = 0;
+    if (FCylOrSphereData.empty() || IsSphere()) return false;
+    TStringList parts;
+    SplitToStringList(FCylOrSphereData, '|', parts);
+    if (parts.Count() != 3) return false;
+    // A rotation that is not a number passes its conversion error to the caller.
+    RotX = StrToFloat(LocaliseDecimalSeparator(parts[0]));
+    RotY = StrToFloat(LocaliseDecimalSeparator(parts[1]));
+    BasePlaneId = parts[2];
+    return true;
 }
 
 // ---- units ----

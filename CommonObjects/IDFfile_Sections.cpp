@@ -115,7 +115,9 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
                     curName = boardName;
                     std::string units = F3[1];
                     const std::string upper = UpperCase(units);
-                    if (!Contains(upper, "MM") && !Contains(upper, "THOU")) {
+                    // TNM is a unit the reader has a factor for: a board
+                    // written in it reads back in it.
+                    if (!Contains(upper, "MM") && !Contains(upper, "THOU") && upper != "TNM") {
                         FWarningLog.Add(
                             "The units defined in the Board File Header section are incorrect : " + units);
                         FWarningLog.Add("They can either be mm or thou");
@@ -253,9 +255,10 @@ void TIdfFile::LoadSections(TSearchStringList& DataStrings) {
             break;
         case stOTHER_OUTLINE:
             if (idf3) owner = OwnerTypeFromWord(FieldAt(K, 1));
+            // An IDF 2 OTHER_OUTLINE has no layer field.
             if (F2.size() >= 3)
                 layer = LayerTypeFromWord(F2[2]);
-            else
+            else if (idf3)
                 FErrorLog.Add(LastStatus() + " Other Outline missing Layer Data - assuming Top Layer" +
                               " | " + IdfFieldsCommaText(K));
             if (F2.size() == 1) {

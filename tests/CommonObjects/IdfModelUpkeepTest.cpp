@@ -159,6 +159,27 @@ TEST(IdfModelUpkeep, NotesAndStepModelsHandedOn) {
     EXPECT_EQ(stepLines.Count(), 2);
 }
 
+TEST(IdfModelUpkeep, SampleBoardReadsFromListsWithoutComplaint) {
+    TIdfFile idf;
+    ASSERT_TRUE(idf.PopulateIdfWithTestData());
+    EXPECT_EQ(idf.ErrorLog().Count(), 0) << idf.ErrorLog().Text();
+    EXPECT_EQ(idf.WarningLog().Count(), 0) << idf.WarningLog().Text();
+    EXPECT_EQ(idf.IdfBoardName(), "TestIdf");
+    TOutlineLists shapes;
+    ASSERT_TRUE(idf.GetBoardOutlineorPanelData(shapes));
+    ASSERT_EQ(shapes.Count(), 1);
+    EXPECT_TRUE(shapes[0]->Closed);
+
+    // The same lines through the list form of LoadFiles.
+    TStringList brd, lib;
+    CreateIDFDataForNewECAD(brd, lib, "TestIdf");
+    TIdfFile fromLists;
+    ASSERT_TRUE(fromLists.LoadFiles(brd, lib));
+    EXPECT_EQ(fromLists.SectionList().Count(), idf.SectionList().Count());
+    EXPECT_EQ(fromLists.StatusLog()[0], "LoadFiles");
+    EXPECT_EQ(fromLists.ErrorLog().Count(), 0);
+}
+
 TEST(IdfModelUpkeep, SectionQueries) {
     auto placement = SectionOf(stPLACEMENT);
     auto rec = std::make_unique<TDataRec>();
@@ -169,4 +190,23 @@ TEST(IdfModelUpkeep, SectionQueries) {
     EXPECT_FALSE(placement->hasPackageName("RES_0603"));
     EXPECT_FALSE(SectionOf(stELECTRICAL, "RES_0805")->hasPackageName("RES_0805"));
     EXPECT_EQ(placement->TypeName(), "PLACEMENT");
+
+    auto body = SectionOf(stALTIUMBODYELEMENT);
+    double rx = 5, ry = 5;
+    std::string plane;
+    body->SetCylOrSphereData("90|0|XY");
+    EXPECT_TRUE(body->IsCyl(rx, ry, plane));
+    EXPECT_EQ(rx, 90);
+    EXPECT_EQ(ry, 0);
+    EXPECT_EQ(plane, "XY");
+    EXPECT_FALSE(body->IsSphere());
+
+    body->SetCylOrSphereData("sphere");
+    rx = ry = 5;
+    EXPECT_FALSE(body->IsCyl(rx, ry, plane));
+    EXPECT_EQ(rx, 0);
+    EXPECT_EQ(ry, 0);
+    EXPECT_TRUE(body->IsSphere());
+    body->SetCylOrSphereData("90|XY");
+    EXPECT_FALSE(body->IsCyl(rx, ry, plane));
 }
