@@ -210,3 +210,21 @@ TEST(IdfModelUpkeep, SectionQueries) {
     body->SetCylOrSphereData("90|XY");
     EXPECT_FALSE(body->IsCyl(rx, ry, plane));
 }
+
+TEST(IdfModelUpkeep, LineListsRebuiltFromTheSectionsAndShown) {
+    TIdfFile idf;
+    ASSERT_TRUE(idf.PopulateIdfWithTestData());
+    ScopedPrompts prompts;
+    ScopedClipboard clipboard;
+    prompts->ExpectMessage(mrYes, ".BOARD_OUTLINE ECAD\r\n39.370\r\n", mtInformation);
+    idf.ShowBoardFile();
+    EXPECT_EQ(idf.BoardStrings()[2], "TestIdf THOU");
+    EXPECT_TRUE(Contains(clipboard->GetText(), "0 3897.638 3937.008 0.000"));
+
+    prompts->ExpectMessage(mrNo, "Template1 PartNum1 THOU 39.370", mtInformation);
+    idf.ShowLibraryFile();
+
+    idf.LoadLists(utMM);
+    EXPECT_EQ(idf.BoardStrings()[2], "TestIdf MM");
+    EXPECT_EQ(idf.LibStrings()[4], "Template1 PartNum1 MM 1.000");
+}
