@@ -819,11 +819,15 @@ bool IsAbsolutePath(const std::string& path) {
 }
 
 std::string ReadFileBytes(const std::string& fileName) {
+    // The messages carry the system's reason (no such file, permission denied).
+    auto reason = [](int err) { return err != 0 ? std::string(". ") + std::strerror(err) : std::string(); };
+    errno = 0;
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\"");
+    if (!in) throw EInOutError("Cannot open file \"" + fileName + "\"" + reason(errno));
+    errno = 0;
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) throw EInOutError("Cannot read file \"" + fileName + "\"");
+    if (in.bad()) throw EInOutError("Cannot read file \"" + fileName + "\"" + reason(errno));
     return ss.str();
 }
 

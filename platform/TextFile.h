@@ -10,7 +10,9 @@
 //  - a UTF-8 byte-order mark is dropped;
 //  - UTF-16 with a byte-order mark (little or big endian) is decoded; a
 //    lone surrogate or a trailing odd byte becomes U+FFFD;
-//  - any other text is taken as UTF-8, as it stands.
+//  - well-formed UTF-8 is taken as it stands;
+//  - any other text is read as Windows-1252, the code page such files come
+//    from (a name with a Latin-1 byte written by a Windows tool).
 std::string DecodeText(std::string_view bytes);
 
 // The whole file, decoded by DecodeText. Throws EInOutError as

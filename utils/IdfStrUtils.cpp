@@ -55,6 +55,18 @@ int TSearchStringList::FindNext() {
     return -1;
 }
 
+namespace {
+
+// Characters of UTF-8 text, as columns count them (not bytes).
+int CharacterCount(const std::string& Text) {
+    int n = 0;
+    for (char c : Text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+} // namespace
+
 void TSearchStringList::AddTabbed(const std::vector<std::string>& Strings) {
     std::string line;
     for (size_t i = 0; i < Strings.size(); ++i)
@@ -125,7 +137,7 @@ std::string ReplaceCharInsideQuotes(std::string Text, char C, char Replacement) 
 }
 
 std::string AppendColumnTabs(std::string Text, int Width) {
-    const int tabs = Width - static_cast<int>(Text.size()) / 8;
+    const int tabs = Width - CharacterCount(Text) / 8;
     if (tabs > 0) Text.append(tabs, '\t');
     return Text;
 }
@@ -249,7 +261,7 @@ double StrToFloatWithDefault(const std::string& Text, double Default) {
 }
 
 std::string PadRightToWidth(std::string Text, char PadChar, int Width) {
-    const int len = static_cast<int>(Text.size());
+    const int len = CharacterCount(Text);
     if (len > 0 && len < Width) Text.append(Width - len, PadChar);
     return Text;
 }

@@ -68,6 +68,8 @@ const DamagedBoard kBoards[] = {
      kBoardCm3 - 2 * kPi * 0.05 * 0.05 * 0.16,
      {"Cut Extrude failed for NonPlatedMountingHoles",
       "Warning : Hole of diameter 0 left out of PlatedPinHoles : 20, 10 {mm}"}},
+    // Names with a Latin-1 byte, in files written by a Windows tool.
+    {"latin1", kBoardCm3, {}},
     // A component whose package has neither a part file nor a library
     // outline is not placed, and said so.
     {"parts", kBoardCm3, {"Part not placed : J1 | NOLIB | no part file and no library outline"}},
@@ -149,6 +151,37 @@ TEST_F(DamagedBoardImport, ALibraryWarningIsWrittenOnce) {
                             [&](const std::string& l) { return l.find(Warning) != std::string::npos; }),
               1)
         << Joined(Result.WarningLog);
+}
+
+} // namespace
+
+namespace {
+
+// A board and library written in Windows-1252 (package names "RECT\xC9MM"
+// and "KONDENSATOR_\xD85") read as that code page: every part is built and
+// placed under its name in UTF-8, and nothing but parts and the assembly is
+// left in the output folder.
+TEST_F(DamagedBoardImport, ALatin1BoardGivesEveryPartUnderItsNameInUtf8) {
+    const TImportRunResult Result = Import("latin1");
+    ASSERT_TRUE(Result.Read);
+    EXPECT_EQ(Joined(Result.ErrorLog), "");
+    EXPECT_TRUE(fs::exists(Result.AutoPartsFolder + "RECTÉMM.VX_PRT"));
+    EXPECT_TRUE(fs::exists(Result.AutoPartsFolder + "KONDENSATOR_Ø5.VX_PRT"));
+
+    std::vector<std::string> Names;
+    for (const TVxComponent& C : ReadStepSummary(Result.AssemblyFile).Components)
+        Names.push_back(C.Name);
+    std::sort(Names.begin(), Names.end());
+    const std::string Board = fs::path(Result.BoardPartFile).stem().string();
+    std::vector<std::string> Expected = {Board, "KONDENSATOR_Ø5", "RECTÉMM", "RECTÉMM"};
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Names, Expected);
+
+    for (const auto& Entry : fs::recursive_directory_iterator(Dir.Path() + "out"))
+        if (Entry.is_regular_file()) {
+            const std::string Ext = Entry.path().extension().string();
+            EXPECT_TRUE(Ext == ".VX_PRT" || Ext == ".VX_ASM") << "left behind: " << Entry.path();
+        }
 }
 
 } // namespace

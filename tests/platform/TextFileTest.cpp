@@ -33,6 +33,16 @@ TEST(TextFile, DecodeFollowsTheByteOrderMark) {
         {"lone low surrogate", Bytes({0xFE, 0xFF, 0xDE, 0x00}), "\xEF\xBF\xBD"},
         {"high surrogate at the end", Bytes({0xFF, 0xFE, 'x', 0, 0x3D, 0xD8}), "x\xEF\xBF\xBD"},
         {"trailing odd byte", Bytes({0xFF, 0xFE, 'x', 0, 'y'}), "x\xEF\xBF\xBD"},
+        // Not UTF-8: the whole text is read as Windows-1252.
+        {"Latin-1 letter", "RECT\xC9MM", "RECTÉMM"},
+        {"Windows-1252 typography", Bytes({0x80, 0x93, 'x', 0x94, 0x9F}), "€“x”Ÿ"},
+        {"a byte Windows-1252 leaves free", Bytes({0x81}), "\xC2\x81"},
+        {"one bad byte among UTF-8", "\xC3\xA9 \xE9", "Ã© é"},
+        {"UTF-8 cut off", "ab\xC3", "abÃ"},
+        {"overlong form", "\xC0\xAF", "À¯"},
+        {"surrogate in UTF-8", "\xED\xA0\x80", "í\xC2\xA0€"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "ô\xC2\x90€€"},
+        {"four-byte UTF-8 kept", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeText(c.bytes), c.text) << c.what;
@@ -44,7 +54,14 @@ TEST(TextFile, ListsAreReadThroughTheDecoder) {
     lines.LoadFromFile(dir.Write("be.txt", Bytes({0xFE, 0xFF, 0, 'a', 0, '\r', 0, '\n', 0, 'b'})));
     EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ReadTextFile(dir.Write("bom.txt", "\xEF\xBB\xBFx")), "x");
-    EXPECT_THROW(ReadTextFile(dir.File("missing.txt")), EInOutError);
+    try {
+        ReadTextFile(dir.File("missing.txt"));
+        FAIL() << "a missing file was read";
+    } catch (const EInOutError& e) {
+        // The message carries the system's reason.
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file \"" + dir.File("missing.txt") + "\". No such file or directory");
+    }
 }
 
 } // namespace

@@ -78,6 +78,9 @@ TEST(TSearchStringList, AddTabbedWidths) {
     list.AddTabbed({"ab", "c"});
     EXPECT_EQ(list[2], "ab\tc");
     EXPECT_EQ(AppendColumnTabs("12345678", 3), "12345678\t\t");
+    // Columns count characters: eight letters of two bytes each are one column.
+    EXPECT_EQ(AppendColumnTabs("ÉÉÉÉÉÉÉÉ", 3), "ÉÉÉÉÉÉÉÉ\t\t");
+    EXPECT_EQ(AppendColumnTabs("RECTÉMM", 3), "RECTÉMM\t\t\t");
 }
 
 TEST(TSearchStringList, AddPadded) {
@@ -85,6 +88,8 @@ TEST(TSearchStringList, AddPadded) {
     EXPECT_EQ(list.PadWidth(), 32);
     list.AddPadded({"ab", "", std::string(32, 'z'), "tail"});
     EXPECT_EQ(list[0], "ab" + std::string(30, ' ') + std::string(32, 'z') + "tail");
+    list.AddPadded({"Größe", "x"});
+    EXPECT_EQ(list[1], "Größe" + std::string(27, ' ') + "x");
 }
 
 TEST(TextHelpers, SmallFunctions) {
