@@ -5,23 +5,66 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/SysUtils.h"
 #include "platform/Version.h"
-#include "platform/qt/QtServices.h"
 
 namespace {
 
+// ---- the headless services, in force until others are installed ----
+
+class TMemoryClipboard : public IClipboard {
+  public:
+    void SetText(const std::string& text) override { FText = text; }
+    std::string GetText() override { return FText; }
+
+  private:
+    std::string FText;
+};
+
+// Without a desktop there is nothing to open the help file with.
+class THeadlessHelpViewer : public IHelpViewer {
+  public:
+    bool ShowHelp(const std::string& helpFile, int) override {
+        if (HelpFilePresent(helpFile)) ReportHelpFileNotOpened(helpFile);
+        return false;
+    }
+};
+
+class TNoBusyCursor : public IBusyCursor {
+  public:
+    void SetBusy(bool) override {}
+};
+
+class TNoMessagePump : public IMessagePump {
+  public:
+    void ProcessMessages() override {}
+};
+
+std::shared_ptr<IClipboard> DefaultClipboard() {
+    return std::make_shared<TMemoryClipboard>();
+}
+std::shared_ptr<IHelpViewer> DefaultHelpViewer() {
+    return std::make_shared<THeadlessHelpViewer>();
+}
+std::shared_ptr<IBusyCursor> DefaultBusyCursor() {
+    return std::make_shared<TNoBusyCursor>();
+}
+std::shared_ptr<IMessagePump> DefaultMessagePump() {
+    return std::make_shared<TNoMessagePump>();
+}
+
 std::shared_ptr<IClipboard>& CurrentClipboard() {
-    static std::shared_ptr<IClipboard> c = CreateQtClipboard();
+    static std::shared_ptr<IClipboard> c = DefaultClipboard();
     return c;
 }
 
 std::shared_ptr<IHelpViewer>& CurrentHelpViewer() {
-    static std::shared_ptr<IHelpViewer> h = CreateQtHelpViewer();
+    static std::shared_ptr<IHelpViewer> h = DefaultHelpViewer();
     return h;
 }
 
 std::shared_ptr<IBusyCursor>& CurrentBusyCursor() {
-    static std::shared_ptr<IBusyCursor> b = CreateQtBusyCursor();
+    static std::shared_ptr<IBusyCursor> b = DefaultBusyCursor();
     return b;
 }
 
@@ -31,7 +74,7 @@ bool& BusyState() {
 }
 
 std::shared_ptr<IMessagePump>& CurrentPump() {
-    static std::shared_ptr<IMessagePump> p = CreateQtMessagePump();
+    static std::shared_ptr<IMessagePump> p = DefaultMessagePump();
     return p;
 }
 
@@ -51,18 +94,29 @@ IClipboard& Clipboard() {
     return *CurrentClipboard();
 }
 void SetClipboard(std::shared_ptr<IClipboard> clipboard) {
-    CurrentClipboard() = clipboard ? std::move(clipboard) : CreateQtClipboard();
+    CurrentClipboard() = clipboard ? std::move(clipboard) : DefaultClipboard();
 }
 
 IHelpViewer& HelpViewer() {
     return *CurrentHelpViewer();
 }
 void SetHelpViewer(std::shared_ptr<IHelpViewer> viewer) {
-    CurrentHelpViewer() = viewer ? std::move(viewer) : CreateQtHelpViewer();
+    CurrentHelpViewer() = viewer ? std::move(viewer) : DefaultHelpViewer();
+}
+
+bool HelpFilePresent(const std::string& helpFile) {
+    if (FileExists(helpFile)) return true;
+    Prompts().MessageDlg("The help file \"" + helpFile + "\" is missing.", mtError, TMsgDlgButtons{mbOK});
+    return false;
+}
+
+void ReportHelpFileNotOpened(const std::string& helpFile) {
+    Prompts().MessageDlg("The help file \"" + helpFile + "\" could not be opened.", mtError,
+                         TMsgDlgButtons{mbOK});
 }
 
 void SetBusyCursorHandler(std::shared_ptr<IBusyCursor> handler) {
-    CurrentBusyCursor() = handler ? std::move(handler) : CreateQtBusyCursor();
+    CurrentBusyCursor() = handler ? std::move(handler) : DefaultBusyCursor();
 }
 
 void SetBusyCursor(bool busy) {
@@ -75,7 +129,7 @@ bool IsBusyCursor() {
 }
 
 void SetMessagePump(std::shared_ptr<IMessagePump> pump) {
-    CurrentPump() = pump ? std::move(pump) : CreateQtMessagePump();
+    CurrentPump() = pump ? std::move(pump) : DefaultMessagePump();
 }
 
 void ProcessMessages() {

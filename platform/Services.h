@@ -3,9 +3,11 @@
 // a process-wide current instance that tests replace: clipboard, help viewer,
 // busy cursor, pending-message pump, sleep, environment, program file and
 // version. The clock is in platform/Clock.h, the prompts in platform/Prompts.h.
-// Until something else is installed the clipboard, help viewer, busy cursor
-// and pump use Qt (platform/qt/QtServices.h); they do nothing harmful when no
-// QApplication exists.
+// Until something else is installed they are headless: the clipboard keeps
+// its text in memory, the help viewer can only say why it shows nothing, the
+// busy cursor and the pump do nothing. The programs install the Qt services
+// (platform/qt/QtServices.h, a library of its own); the rest of the platform
+// never sees Qt.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +37,11 @@ class IHelpViewer {
 };
 IHelpViewer& HelpViewer();
 void SetHelpViewer(std::shared_ptr<IHelpViewer> viewer);
+// What every viewer tells the user through the prompts: false, after an
+// error box saying so, when the help file is missing.
+bool HelpFilePresent(const std::string& helpFile);
+// The error box for a help file that exists but could not be opened.
+void ReportHelpFileNotOpened(const std::string& helpFile);
 
 // ---- Busy cursor ----
 class IBusyCursor {

@@ -7,9 +7,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "platform/Prompts.h"
 #include "platform/Services.h"
-#include "platform/SysUtils.h"
 
 namespace {
 
@@ -38,14 +36,9 @@ class TQtHelpViewer : public IHelpViewer {
   public:
     bool ShowHelp(const std::string& helpFile, int context) override {
         (void)context; // the desktop's viewer opens the file at its start page
-        if (!FileExists(helpFile)) {
-            Prompts().MessageDlg("The help file \"" + helpFile + "\" is missing.", mtError,
-                                 TMsgDlgButtons{mbOK});
-            return false;
-        }
+        if (!HelpFilePresent(helpFile)) return false;
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile)))) {
-            Prompts().MessageDlg("The help file \"" + helpFile + "\" could not be opened.", mtError,
-                                 TMsgDlgButtons{mbOK});
+            ReportHelpFileNotOpened(helpFile);
             return false;
         }
         return true;

@@ -424,6 +424,7 @@ TEST_F(DialogTest, AStoppedRunEndsWithTheCaptionAsLoaded) {
 }
 
 TEST_F(DialogTest, TheRealPumpDeliversAStopClickAtTheStopCheck) {
+    ScopedQtMessagePump realPump;
     ShowWith(*Form, "board.emn");
     Form->ProgressInit(3);
     Form->StopButton->show();

@@ -38,6 +38,23 @@ TEST(Services, DoublesAreInstalledAndRemoved) {
     }
 }
 
+TEST(Services, DefaultsAreHeadless) {
+    // No Qt services installed: the clipboard keeps its text, the help viewer
+    // says why it shows nothing, the cursor and the pump do nothing.
+    Clipboard().SetText("kept");
+    EXPECT_EQ(Clipboard().GetText(), "kept");
+    TempDir dir;
+    ScopedPrompts prompts;
+    prompts->ExpectMessage(mrOk, "is missing", mtError).ExpectMessage(mrOk, "could not be opened", mtError);
+    EXPECT_FALSE(HelpViewer().ShowHelp(dir.File("none.chm"), 0));
+    EXPECT_FALSE(HelpViewer().ShowHelp(dir.Write("there.chm", "help"), 0));
+    EXPECT_EQ(prompts->Remaining(), 0);
+    SetBusyCursor(true);
+    EXPECT_TRUE(IsBusyCursor());
+    SetBusyCursor(false);
+    ProcessMessages();
+}
+
 TEST(Services, ProgramFileAndVersion) {
     const std::string exe = ProgramFileName();
     EXPECT_EQ(exe.substr(exe.rfind('/') + 1), "test_platform");

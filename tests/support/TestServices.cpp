@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/SysUtils.h"
+#include "platform/qt/QtServices.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +119,13 @@ ScopedMessagePump::ScopedMessagePump() : FPump(std::make_shared<CountingMessageP
     SetMessagePump(FPump);
 }
 ScopedMessagePump::~ScopedMessagePump() {
+    SetMessagePump(nullptr);
+}
+
+ScopedQtMessagePump::ScopedQtMessagePump() {
+    SetMessagePump(CreateQtMessagePump());
+}
+ScopedQtMessagePump::~ScopedQtMessagePump() {
     SetMessagePump(nullptr);
 }
 

@@ -132,6 +132,16 @@ class ScopedMessagePump {
     std::shared_ptr<CountingMessagePump> FPump;
 };
 
+// Qt's own pump (the programs install it; the headless default pumps
+// nothing), for tests that need queued events delivered at a stop check.
+class ScopedQtMessagePump {
+  public:
+    ScopedQtMessagePump();
+    ~ScopedQtMessagePump();
+    ScopedQtMessagePump(const ScopedQtMessagePump&) = delete;
+    ScopedQtMessagePump& operator=(const ScopedQtMessagePump&) = delete;
+};
+
 // Records help requests instead of opening a viewer.
 class RecordingHelpViewer : public IHelpViewer {
   public:
