@@ -1,12 +1,24 @@
 #include "platform/FontMetrics.h"
 
-#include "platform/qt/QtServices.h"
+#include "platform/Exceptions.h"
 
 namespace {
+
+// Without a desktop there is no font system to measure.
+class TNoFontMetrics : public IFontMetrics {
+  public:
+    TTextMetric Measure(const std::string&, int) override { throw Exception("No font system is available"); }
+};
+
+std::shared_ptr<IFontMetrics> DefaultFontMetrics() {
+    return std::make_shared<TNoFontMetrics>();
+}
+
 std::shared_ptr<IFontMetrics>& CurrentFontMetrics() {
-    static std::shared_ptr<IFontMetrics> m = CreateQtFontMetrics();
+    static std::shared_ptr<IFontMetrics> m = DefaultFontMetrics();
     return m;
 }
+
 } // namespace
 
 IFontMetrics& FontMetrics() {
@@ -14,5 +26,5 @@ IFontMetrics& FontMetrics() {
 }
 
 void SetFontMetrics(std::shared_ptr<IFontMetrics> metrics) {
-    CurrentFontMetrics() = metrics ? std::move(metrics) : CreateQtFontMetrics();
+    CurrentFontMetrics() = metrics ? std::move(metrics) : DefaultFontMetrics();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Text metrics of a font, from the desktop's font system: the cell height,
 // the ascent and the average and widest character widths of a face at a cell
-// height in pixels. The program asks the process-wide IFontMetrics; the Qt
-// implementation measures real fonts, tests put a fixed table in its place
+// height in pixels. The program asks the process-wide IFontMetrics; until the
+// programs install the Qt implementation (platform/qt/QtServices.h), which
+// measures real fonts, every measurement fails with "No font system is
+// available". Tests put a fixed table in its place
 // (tests/support/FixedFontMetrics.h).
 #include <memory>
 #include <string>
@@ -23,5 +25,5 @@ class IFontMetrics {
 };
 
 IFontMetrics& FontMetrics();
-// nullptr restores the default (Qt).
+// nullptr restores the default (no font system).
 void SetFontMetrics(std::shared_ptr<IFontMetrics> metrics);

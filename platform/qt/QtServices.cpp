@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "platform/FontMetrics.h"
 #include "platform/Services.h"
 
 namespace {
@@ -90,4 +91,5 @@ void InstallQtServices() {
     SetHelpViewer(CreateQtHelpViewer());
     SetBusyCursorHandler(CreateQtBusyCursor());
     SetMessagePump(CreateQtMessagePump());
+    SetFontMetrics(CreateQtFontMetrics());
 }

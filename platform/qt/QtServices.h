@@ -18,6 +18,6 @@ std::shared_ptr<IPrompts> CreateQtPrompts();
 std::shared_ptr<IFontMetrics> CreateQtFontMetrics();
 
 // Installs the Qt prompts (real dialogs) as the process's prompts, and the Qt
-// clipboard, help viewer, busy cursor and pump. The programs call this once
+// clipboard, help viewer, busy cursor, pump and font metrics. The programs call this once
 // after creating their QApplication; tests never do.
 void InstallQtServices();

@@ -4,11 +4,12 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FontMetrics.h"
+#include "platform/qt/QtServices.h"
 
 namespace {
 
 TEST(QtFontMetrics, MeasuresAFaceAtACellHeight) {
-    SetFontMetrics(nullptr);
+    SetFontMetrics(CreateQtFontMetrics());
     const TTextMetric m = FontMetrics().Measure("Sans", 40);
     EXPECT_GT(m.tmHeight, 0);
     EXPECT_GT(m.tmAscent, 0);
@@ -16,6 +17,12 @@ TEST(QtFontMetrics, MeasuresAFaceAtACellHeight) {
     EXPECT_GT(m.tmAveCharWidth, 0);
     EXPECT_GE(m.tmMaxCharWidth, m.tmAveCharWidth);
     EXPECT_THROW(FontMetrics().Measure("Sans", 0), Exception);
+    SetFontMetrics(nullptr);
+}
+
+TEST(FontMetrics, WithoutTheQtServicesNoFontIsMeasured) {
+    SetFontMetrics(nullptr);
+    EXPECT_THROW(FontMetrics().Measure("Sans", 40), Exception);
 }
 
 } // namespace
