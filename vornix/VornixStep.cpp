@@ -2,6 +2,8 @@
 
 #include "TypeLibs/OleExceptions.h"
 #include "vornix/FileReplace.h"
+#include "vornix/StepAssembly.h"
+#include "vornix/StepBrep.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
@@ -34,6 +36,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <map>
 
 namespace vornix {
@@ -70,7 +74,8 @@ void SetName(const TDF_Label& label, const std::string& name) {
     TDataStd_Name::Set(label, TCollection_ExtendedString(name.c_str(), Standard_True));
 }
 
-void WriteDocument(const Handle(TDocStd_Document) & doc, const std::string& path) {
+// The document translated into STEP, printed into out.
+bool PrintDocument(const Handle(TDocStd_Document) & doc, std::ostream& out) {
     STEPCAFControl_Controller::Init();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "CM");
@@ -78,29 +83,71 @@ void WriteDocument(const Handle(TDocStd_Document) & doc, const std::string& path
     STEPCAFControl_Writer writer;
     writer.SetColorMode(Standard_True);
     writer.SetNameMode(Standard_True);
-    if (!writer.Transfer(doc, STEPControl_AsIs))
-        throw EOleException("Cannot translate the model to STEP: " + path);
-    // The translated model goes into a stream of our own, so the path is
-    // used byte for byte and every failure carries the system's reason.
+    if (!writer.Transfer(doc, STEPControl_AsIs)) return false;
     const Handle(XSControl_WorkSession) session = writer.ChangeWriter().WS();
     const Handle(StepData_StepModel) model = Handle(StepData_StepModel)::DownCast(session->Model());
     const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(session->Protocol());
-    if (model.IsNull() || protocol.IsNull())
-        throw EOleException("Cannot translate the model to STEP: " + path);
-    ReplaceFile(path, [&](std::ostream& out) {
-        StepData_StepWriter text(model);
-        text.SendModel(protocol);
-        return text.Print(out) == Standard_True;
-    });
+    if (model.IsNull() || protocol.IsNull()) return false;
+    StepData_StepWriter text(model);
+    text.SendModel(protocol);
+    return text.Print(out) == Standard_True;
 }
 
-// The same sub-shapes under a top shape of its own.
-TopoDS_Shape SeparateCopy(const TopoDS_Shape& shape) {
-    TopoDS_Shape copy = shape.EmptyCopied();
-    BRep_Builder builder;
-    for (TopoDS_Iterator it(shape, Standard_False, Standard_False); it.More(); it.Next())
-        builder.Add(copy, it.Value());
-    return copy;
+// The translated model goes into a stream of our own, so the path is used
+// byte for byte and every failure carries the system's reason.
+void WriteDocument(const Handle(TDocStd_Document) & doc, const std::string& path) {
+    ReplaceFile(path, [&](std::ostream& out) { return PrintDocument(doc, out); });
+}
+
+// A document holding one shape under its name, in its colour.
+Handle(TDocStd_Document)
+    ShapeDocument(const TopoDS_Shape& shape, const std::string& name, int colour, TDF_Label& label) {
+    Handle(TDocStd_Document) doc = NewDocument();
+    label = XCAFDoc_DocumentTool::ShapeTool(doc->Main())->AddShape(shape, Standard_False);
+    SetName(label, name);
+    if (colour >= 0)
+        XCAFDoc_DocumentTool::ColorTool(doc->Main())
+            ->SetColor(label, ColourFromTColor(colour), XCAFDoc_ColorSurf);
+    return doc;
+}
+
+bool Unchanged(const TLoadedFile& file) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(file.Path, ec);
+    if (ec || time != file.Time) return false;
+    const auto size = std::filesystem::file_size(file.Path, ec);
+    return !ec && size == file.Size;
+}
+
+// The STEP text of a placed file: the file itself where the stand-in wrote
+// it and it is unchanged, else its shape translated anew.
+std::shared_ptr<const std::string> PartText(const TLoadedFile& file) {
+    if (file.OwnText && Unchanged(file)) {
+        std::ifstream in(file.Path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in && text) return std::make_shared<const std::string>(std::move(text).str());
+    }
+    Handle(TDocStd_Document) doc = file.Doc;
+    if (doc.IsNull()) {
+        TDF_Label label;
+        doc = ShapeDocument(file.Shape, file.Name, file.Colour, label);
+    }
+    std::ostringstream text;
+    const bool printed = PrintDocument(doc, text);
+    if (doc != file.Doc) CloseDocument(doc);
+    if (!printed) throw EOleException("Cannot translate " + file.Path + " to STEP");
+    return std::make_shared<const std::string>(std::move(text).str());
+}
+
+// Whether a STEP file's header names the stand-in's own writer.
+bool WrittenByUs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t end = head.find("ENDSEC;");
+    return end != std::string::npos && head.substr(0, end).find("'Vornix STEP writer'") != std::string::npos;
 }
 
 int LabelColour(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label) {
@@ -169,6 +216,7 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
         }
         file->Shape = shapes->GetShape(file->Label);
         file->Colour = LabelColour(colours, file->Label);
+        file->OwnText = WrittenByUs(path);
     } catch (const Standard_Failure& e) {
         throw EOleException("The file " + path + " cannot be read: " + e.GetMessageString());
     }
@@ -178,21 +226,18 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
 std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
                                            const TopoDS_Shape& shape, int colour) {
     auto file = std::make_shared<TLoadedFile>();
-    file->Doc = NewDocument();
     try {
-        Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(file->Doc->Main());
-        TopoDS_Shape toWrite = shape;
-        if (toWrite.IsNull()) {
-            TopoDS_Compound empty;
-            BRep_Builder().MakeCompound(empty);
-            toWrite = empty;
+        if (CanWriteBrep(shape)) {
+            ReplaceFile(path, [&](std::ostream& out) {
+                WritePartText(out, name, shape, colour);
+                return true;
+            });
+            file->OwnText = true;
+        } else {
+            // Shapes beyond planes and cylinders go through OpenCASCADE's translator.
+            file->Doc = ShapeDocument(shape, name, colour, file->Label);
+            WriteDocument(file->Doc, path);
         }
-        file->Label = shapes->AddShape(toWrite, Standard_False);
-        SetName(file->Label, name);
-        if (colour >= 0)
-            XCAFDoc_DocumentTool::ColorTool(file->Doc->Main())
-                ->SetColor(file->Label, ColourFromTColor(colour), XCAFDoc_ColorSurf);
-        WriteDocument(file->Doc, path);
     } catch (const Standard_Failure& e) {
         throw EOleException("Cannot save " + path + ": " + e.GetMessageString());
     }
@@ -200,8 +245,7 @@ std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::s
     std::error_code ec;
     file->Path = path;
     file->Name = std::filesystem::path(path).stem().string();
-    file->Shape =
-        shape.IsNull() ? XCAFDoc_DocumentTool::ShapeTool(file->Doc->Main())->GetShape(file->Label) : shape;
+    file->Shape = shape;
     file->Colour = colour;
     file->Time = std::filesystem::last_write_time(path, ec);
     file->Size = std::filesystem::file_size(path, ec);
@@ -211,55 +255,30 @@ std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::s
 
 void WriteStepAssembly(const std::string& path, const std::string& name,
                        const std::vector<TPlacedFile>& parts) {
-    Handle(TDocStd_Document) doc = NewDocument();
     try {
-        Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
-        Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Main());
-        const TDF_Label assembly = shapes->NewShape();
-        SetName(assembly, name);
-        // One copy of each file per colour it is shown in.
-        std::map<std::pair<const TLoadedFile*, int>, TDF_Label> copies;
-        NCollection_DataMap<Handle(XCAFDoc_VisMaterial), Handle(XCAFDoc_VisMaterial)> materials;
+        // One product of each file per colour it is shown in.
+        std::vector<TAssemblyPart> products;
+        std::vector<TAssemblyUse> uses;
+        std::map<std::pair<const TLoadedFile*, int>, size_t> index;
+        std::map<const TLoadedFile*, std::shared_ptr<const std::string>> texts;
         for (const TPlacedFile& placed : parts) {
             const auto key = std::make_pair(placed.File.get(), placed.Colour);
-            auto it = copies.find(key);
-            if (it == copies.end()) {
-                Handle(XCAFDoc_ShapeTool) source = XCAFDoc_DocumentTool::ShapeTool(placed.File->Doc->Main());
-                const bool shown = std::any_of(copies.begin(), copies.end(), [&](const auto& c) {
-                    return c.first.first == placed.File.get();
-                });
-                TDF_Label copy;
-                if (shown && source->IsSimpleShape(placed.File->Label)) {
-                    // A writer makes one product of one shape: a further
-                    // colour of a simple part needs a shape of its own.
-                    copy = shapes->AddShape(SeparateCopy(placed.File->Shape), Standard_False, Standard_False);
-                    if (placed.File->Colour >= 0)
-                        colours->SetColor(copy, ColourFromTColor(placed.File->Colour), XCAFDoc_ColorSurf);
-                } else {
-                    TDF_LabelDataMap map;
-                    copy = XCAFDoc_Editor::CloneShapeLabel(placed.File->Label, source, shapes, map);
-                    for (TDF_LabelDataMap::Iterator m(map); m.More(); m.Next())
-                        XCAFDoc_Editor::CloneMetaData(m.Key(), m.Value(), &materials);
-                }
-                SetName(copy, placed.File->Name);
-                if (placed.Colour >= 0)
-                    colours->SetColor(copy, ColourFromTColor(placed.Colour), XCAFDoc_ColorSurf);
-                it = copies.emplace(key, copy).first;
+            auto it = index.find(key);
+            if (it == index.end()) {
+                auto& text = texts[placed.File.get()];
+                if (!text) text = PartText(*placed.File);
+                products.push_back(TAssemblyPart{text, placed.Colour, placed.File->Name});
+                it = index.emplace(key, products.size() - 1).first;
             }
-            const TDF_Label component =
-                shapes->AddComponent(assembly, it->second, TopLoc_Location(placed.Placement));
-            if (!placed.Name.empty()) SetName(component, placed.Name);
+            uses.push_back(TAssemblyUse{it->second, placed.Placement, placed.Name});
         }
-        shapes->UpdateAssemblies();
-        WriteDocument(doc, path);
+        ReplaceFile(path, [&](std::ostream& out) {
+            WriteAssemblyText(out, name, products, uses);
+            return true;
+        });
     } catch (const Standard_Failure& e) {
-        CloseDocument(doc);
         throw EOleException("Cannot save " + path + ": " + e.GetMessageString());
-    } catch (...) {
-        CloseDocument(doc);
-        throw;
     }
-    CloseDocument(doc);
 }
 
 } // namespace vornix

@@ -27,6 +27,7 @@ struct TLoadedFile {
     std::filesystem::file_time_type Time;
     std::uintmax_t Size = 0;
     std::vector<std::string> FileUnits; // length units the file declares
+    bool OwnText = false;               // written by the stand-in's own STEP writer
     ~TLoadedFile();
 };
 

@@ -1,0 +1,388 @@
+#include "vornix/StepAssembly.h"
+
+#include "TypeLibs/OleExceptions.h"
+#include "vornix/StepText.h"
+
+#include <Standard_Failure.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vornix {
+
+using steptext::Ref;
+using steptext::TEntityWriter;
+
+namespace {
+
+[[noreturn]] void Unusable(const std::string& why) {
+    throw EOleException("A part cannot be placed in the assembly: " + why);
+}
+
+std::string_view Trim(std::string_view s) {
+    const auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// One entity instance of a STEP text: "#Id = Body".
+struct TEntity {
+    int64_t Id = 0;
+    std::string_view Body;
+    std::string_view Type; // the keyword of a simple instance; empty for a complex one
+};
+
+// Calls fn for each position of a character of text outside strings and
+// comments; fn returns false to stop.
+template <class Fn> void ForEachCode(std::string_view text, Fn fn) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\'') {
+            // A string: '' stands for one apostrophe.
+            for (++i; i < text.size(); ++i)
+                if (text[i] == '\'') {
+                    if (i + 1 < text.size() && text[i + 1] == '\'')
+                        ++i;
+                    else
+                        break;
+                }
+            continue;
+        }
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+            continue;
+        }
+        if (!fn(i)) return;
+    }
+}
+
+// The entity instances of the text's data section.
+std::vector<TEntity> ParseEntities(std::string_view text) {
+    std::vector<TEntity> entities;
+    size_t start = 0;
+    ForEachCode(text, [&](size_t i) {
+        if (text[i] != ';') return true;
+        const std::string_view statement = Trim(text.substr(start, i - start));
+        start = i + 1;
+        if (statement.empty() || statement.front() != '#') return true;
+        const size_t equals = statement.find('=');
+        if (equals == std::string_view::npos) return true;
+        TEntity e;
+        e.Id = std::strtoll(std::string(statement.substr(1, equals - 1)).c_str(), nullptr, 10);
+        e.Body = Trim(statement.substr(equals + 1));
+        if (!e.Body.empty() && e.Body.front() != '(') {
+            const size_t paren = e.Body.find('(');
+            e.Type = Trim(e.Body.substr(0, paren));
+        }
+        if (e.Id > 0) entities.push_back(e);
+        return true;
+    });
+    return entities;
+}
+
+// The top-level arguments of a simple instance "TYPE(a,b,...)".
+std::vector<std::string_view> Args(std::string_view body) {
+    std::vector<std::string_view> args;
+    const size_t open = body.find('(');
+    if (open == std::string_view::npos) return args;
+    const std::string_view inner = body.substr(open + 1, body.rfind(')') - open - 1);
+    int depth = 0;
+    size_t start = 0;
+    ForEachCode(inner, [&](size_t i) {
+        const char c = inner[i];
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        else if (c == ',' && depth == 0) {
+            args.push_back(Trim(inner.substr(start, i - start)));
+            start = i + 1;
+        }
+        return true;
+    });
+    args.push_back(Trim(inner.substr(start)));
+    return args;
+}
+
+// The entity numbers an argument refers to, in order.
+std::vector<int64_t> Refs(std::string_view arg) {
+    std::vector<int64_t> refs;
+    ForEachCode(arg, [&](size_t i) {
+        if (arg[i] == '#')
+            refs.push_back(std::strtoll(std::string(arg.substr(i + 1, 20)).c_str(), nullptr, 10));
+        return true;
+    });
+    return refs;
+}
+
+int64_t OneRef(std::string_view arg) {
+    const std::vector<int64_t> refs = Refs(arg);
+    return refs.size() == 1 ? refs.front() : 0;
+}
+
+// The entities that show colours, dropped where a product is shown in
+// another colour.
+bool IsPresentation(std::string_view type) {
+    static const std::unordered_set<std::string_view> types = {
+        "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
+        "STYLED_ITEM",
+        "OVER_RIDING_STYLED_ITEM",
+        "PRESENTATION_STYLE_ASSIGNMENT",
+        "SURFACE_STYLE_USAGE",
+        "SURFACE_SIDE_STYLE",
+        "SURFACE_STYLE_FILL_AREA",
+        "FILL_AREA_STYLE",
+        "FILL_AREA_STYLE_COLOUR",
+        "COLOUR_RGB",
+        "DRAUGHTING_PRE_DEFINED_COLOUR",
+        "CURVE_STYLE"};
+    return types.count(type) > 0;
+}
+
+// A part's text taken apart: its top product and how its shape sits.
+class TPartText {
+  public:
+    explicit TPartText(const std::string& text) : FEntities(ParseEntities(text)) {
+        for (size_t k = 0; k < FEntities.size(); ++k) {
+            FIndex[FEntities[k].Id] = k;
+            MaxId = std::max(MaxId, FEntities[k].Id);
+        }
+        FindTop();
+    }
+
+    const TEntity* Find(int64_t id) const {
+        const auto it = FIndex.find(id);
+        return it == FIndex.end() ? nullptr : &FEntities[it->second];
+    }
+
+    const std::vector<TEntity>& Entities() const { return FEntities; }
+
+    int64_t MaxId = 0;
+    int64_t Product = 0;        // the top product
+    int64_t Definition = 0;     // its definition
+    int64_t Representation = 0; // its shape representation
+    int64_t Context = 0;        // that representation's context
+    int64_t Origin = 0;         // an axis placement among its items
+    gp_Trsf OriginFrame;        // where that placement puts the part
+    std::vector<int64_t> Items; // its items other than axis placements
+
+  private:
+    void FindTop() {
+        std::unordered_set<int64_t> used;
+        std::vector<int64_t> definitions;
+        for (const TEntity& e : FEntities) {
+            if (e.Type == "PRODUCT_DEFINITION") definitions.push_back(e.Id);
+            if (e.Type == "NEXT_ASSEMBLY_USAGE_OCCURRENCE") {
+                const auto args = Args(e.Body);
+                if (args.size() >= 5) used.insert(OneRef(args[4]));
+            }
+        }
+        for (int64_t d : definitions)
+            if (!used.count(d)) {
+                if (Definition) Unusable("it holds more than one top product");
+                Definition = d;
+            }
+        if (!Definition) Unusable("it holds no product");
+        const TEntity* definition = Find(Definition);
+        const auto definitionArgs = Args(definition->Body);
+        const TEntity* formation = definitionArgs.size() >= 3 ? Find(OneRef(definitionArgs[2])) : nullptr;
+        const auto formationArgs = formation ? Args(formation->Body) : std::vector<std::string_view>();
+        Product = formationArgs.size() >= 3 ? OneRef(formationArgs[2]) : 0;
+        const TEntity* product = Find(Product);
+        if (!product || product->Type != "PRODUCT") Unusable("its product cannot be read");
+        // Its shape: the definition's shape, represented.
+        std::unordered_set<int64_t> shapes;
+        for (const TEntity& e : FEntities)
+            if (e.Type == "PRODUCT_DEFINITION_SHAPE") {
+                const auto args = Args(e.Body);
+                if (args.size() >= 3 && OneRef(args[2]) == Definition) shapes.insert(e.Id);
+            }
+        for (const TEntity& e : FEntities)
+            if (e.Type == "SHAPE_DEFINITION_REPRESENTATION") {
+                const auto args = Args(e.Body);
+                if (args.size() >= 2 && shapes.count(OneRef(args[0]))) {
+                    Representation = OneRef(args[1]);
+                    break;
+                }
+            }
+        const TEntity* rep = Find(Representation);
+        if (!rep || rep->Type.empty()) Unusable("its product has no shape representation");
+        const auto args = Args(rep->Body);
+        if (args.size() < 3) Unusable("its shape representation cannot be read");
+        Context = OneRef(args[2]);
+        for (int64_t item : Refs(args[1])) {
+            const TEntity* e = Find(item);
+            if (e && e->Type == "AXIS2_PLACEMENT_3D") {
+                if (!Origin) {
+                    Origin = item;
+                    OriginFrame = Frame(*e);
+                }
+            } else {
+                Items.push_back(item);
+            }
+        }
+        if (!Origin) Unusable("its shape representation has no axis placement");
+    }
+
+    gp_XYZ Triple(int64_t id, const char* type, const gp_XYZ& missing) const {
+        const TEntity* e = Find(id);
+        if (!e) return missing;
+        if (e->Type != type) Unusable("an axis placement cannot be read");
+        const auto args = Args(e->Body);
+        if (args.size() < 2) Unusable("an axis placement cannot be read");
+        std::string list(args[1]);
+        for (char& c : list)
+            if (c == '(' || c == ')' || c == ',') c = ' ';
+        const char* p = list.c_str();
+        char* end = nullptr;
+        double v[3];
+        for (double& x : v) {
+            x = std::strtod(p, &end);
+            if (end == p) Unusable("an axis placement cannot be read");
+            p = end;
+        }
+        return gp_XYZ(v[0], v[1], v[2]);
+    }
+
+    gp_Trsf Frame(const TEntity& axis) const {
+        const auto args = Args(axis.Body);
+        if (args.size() < 4) Unusable("an axis placement cannot be read");
+        const gp_XYZ location = Triple(OneRef(args[1]), "CARTESIAN_POINT", gp_XYZ(0, 0, 0));
+        const gp_XYZ z = Triple(OneRef(args[2]), "DIRECTION", gp_XYZ(0, 0, 1));
+        const gp_XYZ x = Triple(OneRef(args[3]), "DIRECTION", gp_XYZ(1, 0, 0));
+        gp_Trsf frame;
+        try {
+            frame.SetTransformation(gp_Ax3(gp_Pnt(location), gp_Dir(z), gp_Dir(x)));
+        } catch (const Standard_Failure&) {
+            Unusable("an axis placement has no direction");
+        }
+        return frame.Inverted();
+    }
+
+    std::vector<TEntity> FEntities;
+    std::unordered_map<int64_t, size_t> FIndex;
+};
+
+// Copies a part's entities under new numbers (old + offset), leaving out
+// those in drop and sending references to replaced numbers elsewhere.
+void CopyEntities(std::ostream& out, const TPartText& part, int64_t offset,
+                  const std::unordered_set<int64_t>& drop,
+                  const std::unordered_map<int64_t, int64_t>& replace,
+                  const std::unordered_map<int64_t, std::string>& rewritten) {
+    auto renumber = [&](int64_t id) {
+        const auto it = replace.find(id);
+        if (it != replace.end()) return it->second;
+        if (drop.count(id)) Unusable("an entity refers to a colour that is left out");
+        return id + offset;
+    };
+    std::string line;
+    for (const TEntity& e : part.Entities()) {
+        if (drop.count(e.Id) || replace.count(e.Id)) continue;
+        const auto own = rewritten.find(e.Id);
+        const std::string_view body = own == rewritten.end() ? e.Body : std::string_view(own->second);
+        line.clear();
+        line += '#';
+        line += std::to_string(e.Id + offset);
+        line += " = ";
+        size_t copied = 0;
+        ForEachCode(body, [&](size_t i) {
+            if (body[i] != '#') return true;
+            size_t end = i + 1;
+            while (end < body.size() && body[end] >= '0' && body[end] <= '9')
+                ++end;
+            line.append(body.data() + copied, i + 1 - copied);
+            line += std::to_string(
+                renumber(std::strtoll(std::string(body.substr(i + 1, end - i - 1)).c_str(), nullptr, 10)));
+            copied = end;
+            return true;
+        });
+        line.append(body.data() + copied, body.size() - copied);
+        line += ";\n";
+        out << line;
+    }
+}
+
+struct TCopied {
+    int64_t Definition, Representation, Origin;
+    gp_Trsf OriginFrame;
+};
+
+TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext) {
+    const TPartText text(*part.Text);
+    const int64_t offset = w.Reserve(text.MaxId);
+    std::unordered_set<int64_t> drop;
+    std::unordered_map<int64_t, int64_t> replace;
+    for (const TEntity& e : text.Entities()) {
+        // The assembly's application context serves every product.
+        if (e.Type == "APPLICATION_CONTEXT") replace[e.Id] = applicationContext;
+        if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop.insert(e.Id);
+        if (part.Colour >= 0 && !text.Items.empty() && IsPresentation(e.Type)) drop.insert(e.Id);
+    }
+    // The product is named after its file.
+    const auto productArgs = Args(text.Find(text.Product)->Body);
+    std::string product = "PRODUCT(" + steptext::String(part.Name) + "," + steptext::String(part.Name);
+    for (size_t k = 2; k < productArgs.size(); ++k)
+        product += "," + std::string(productArgs[k]);
+    CopyEntities(w.Out(), text, offset, drop, replace, {{text.Product, product + ")"}});
+    if (part.Colour >= 0 && !text.Items.empty()) {
+        std::vector<int64_t> items;
+        for (int64_t item : text.Items)
+            items.push_back(item + offset);
+        steptext::WriteColour(w, items, part.Colour, text.Context + offset);
+    }
+    return TCopied{text.Definition + offset, text.Representation + offset, text.Origin + offset,
+                   text.OriginFrame};
+}
+
+} // namespace
+
+void WriteAssemblyText(std::ostream& out, const std::string& name, const std::vector<TAssemblyPart>& parts,
+                       const std::vector<TAssemblyUse>& uses) {
+    steptext::WriteHeader(out, name, "Vornix assembly");
+    TEntityWriter w(out);
+    const int64_t application = steptext::WriteApplicationContext(w);
+    const steptext::TProductIds assembly = steptext::WriteProduct(w, application, name);
+    std::string items = Ref(w.Axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)));
+
+    std::vector<TCopied> copied;
+    for (const TAssemblyPart& part : parts)
+        copied.push_back(CopyPart(w, part, application));
+
+    int number = 0;
+    for (const TAssemblyUse& use : uses) {
+        const TCopied& part = copied.at(use.Part);
+        if (std::fabs(use.Placement.ScaleFactor() - 1.0) > 1e-9)
+            Unusable("a placement is not a rigid motion");
+        // The part's own placement item goes where the placement takes it.
+        const gp_Trsf frame = use.Placement * part.OriginFrame;
+        const gp_Mat& m = frame.HVectorialPart();
+        const int64_t axis =
+            w.Axis(gp_Pnt(frame.TranslationPart()), gp_Dir(m.Column(3)), gp_Dir(m.Column(1)));
+        items += "," + Ref(axis);
+        const int64_t transformation =
+            w.Add("ITEM_DEFINED_TRANSFORMATION('',''," + Ref(part.Origin) + "," + Ref(axis) + ")");
+        const int64_t relationship =
+            w.Add("( REPRESENTATION_RELATIONSHIP(''," + std::string("''") + "," + Ref(part.Representation) +
+                  "," + Ref(assembly.Representation) + ") REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(" +
+                  Ref(transformation) + ") SHAPE_REPRESENTATION_RELATIONSHIP() )");
+        const int64_t occurrence = w.Add("NEXT_ASSEMBLY_USAGE_OCCURRENCE('" + std::to_string(++number) +
+                                         "'," + steptext::String(use.Name) + ",''," +
+                                         Ref(assembly.Definition) + "," + Ref(part.Definition) + ",$)");
+        const int64_t shape =
+            w.Add("PRODUCT_DEFINITION_SHAPE('Placement','Placement of an item'," + Ref(occurrence) + ")");
+        w.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION(" + Ref(relationship) + "," + Ref(shape) + ")");
+    }
+    w.Put(assembly.Representation, "SHAPE_REPRESENTATION('',(" + items + ")," + Ref(assembly.Context) + ")");
+    steptext::WriteContext(w, assembly.Context);
+    steptext::WriteTrailer(out);
+}
+
+} // namespace vornix

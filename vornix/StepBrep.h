@@ -1,0 +1,30 @@
+// The stand-in's own STEP writer for the solids it builds: boundary
+// representations of planes and cylinders edged by lines and circles, as
+// every extruded outline, its holes and cut-outs are. Written straight from
+// the shape in one pass, so the time and memory grow with the size of the
+// file only.
+#pragma once
+
+#include "vornix/StepText.h"
+
+#include <TopoDS_Shape.hxx>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vornix {
+
+// Whether WriteSolids can write the shape: nothing but solids, each of one
+// closed shell whose faces are planes or cylinders and whose edges are lines
+// or circles, every wire a closed chain. A null shape qualifies (no solid).
+bool CanWriteBrep(const TopoDS_Shape& shape);
+
+// Writes each solid of the shape as a MANIFOLD_SOLID_BREP; gives their numbers.
+std::vector<int64_t> WriteSolids(steptext::TEntityWriter& w, const TopoDS_Shape& shape);
+
+// A part file: the product of that name holding the shape's solids, in
+// centimetres, in a colour ($00BBGGRR) or none (-1).
+void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour);
+
+} // namespace vornix
