@@ -235,6 +235,166 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     static int GetIndexOfListByName(const std::string& aListName, const TOutlineLists& aLists);
     bool IsGapErrorList() const;
 
+    // ---- loops: outer loop, order and direction ----
+    // Loops appended by AppendLoopsOuterFirst, SortShapes and AssignLoopLabels
+    // are the same elements as those of the loop lists (shared, not copied):
+    // an edit through one list shows in the other.
+    // The extreme point of an element and of a loop (largest x and y).
+    static void GetExtremePoint(const TOutlineObject& o, double& x, double& y);
+    static void GetLoopExtreme(const TBoardOutlineObjectList& aLoop, double& x, double& y);
+    // -1 for no loops; else the loop whose extreme lies beyond every earlier
+    // candidate's in both x and y, starting with loop 0.
+    static int GetOuterLoopIndex(const TOutlineLists& Loops);
+    static void OuterShapeToStartOfList(TOutlineLists& aLists);
+    static void MoveLargestShapeToTopOfList(TOutlineLists& aLists);
+    static int GetLargestShapeIndexUsingArea(const TOutlineLists& aLists);
+    static void MoveLargestShapeToTopOfListUsingAreaProperty(TOutlineLists& aLists);
+    // The list rebuilt into shapes with the outer loop as loop 0.
+    bool MakeLargestShapeLoopZero(double aTol);
+    // nullptr for an empty list.
+    static TOutlineObjectPtr GetExtremeElement(const TBoardOutlineObjectList& aList);
+    // The direction at the extreme element: a circle gives aCircleResult, an
+    // arc its IsCW, a line the line rule.
+    static bool ShapeInListIsClockwiseTest(const TBoardOutlineObjectList& aList, bool aCircleResult);
+    // False for fewer than two elements.
+    bool ShapeIsClockwiseTest() const;
+    // aLists' elements appended outer loop first and counter-clockwise (label
+    // 0), the others clockwise (labels 1, 2, ...); a loop of one circle-like
+    // element turns by its IsCW alone.
+    void AppendLoopsOuterFirst(TOutlineLists& aLists);
+    void SortShapes(TOutlineLists& aShapes);
+    void AssignLoopLabels(const TOutlineLists& Loops);
+
+    // ---- loops by label ----
+    int GetStartIndexOfLoop(int LoopNum) const;
+    // Copies of loop `index` (label 0) appended to OutList, which takes the
+    // body properties; True when any element was copied.
+    bool GetLoopByIndex(int index, TBoardOutlineObjectList& OutList) const;
+    bool GetLoopZero(TBoardOutlineObjectList& OutList) const;
+    bool IgnoreLoopZero(TBoardOutlineObjectList& OutList) const;
+    void DeleteLoopZero();
+    // Keeps NumLoops, LineCount, ArcCount, BodyHeight, Offset, ListName,
+    // AttributeName and Top; every other list property returns to its default.
+    void DeleteLoopByIndex(int index);
+    static void RotatePoint(double xi, double yi, double xo, double yo, double angle, bool offset, double& x,
+                            double& y);
+    // Turned by -angle about (xo, yo), then y negated.
+    static void RotatePointForBottom(double xi, double yi, double xo, double yo, double angle, double& x,
+                                     double& y);
+    static int GetQuadrant(double xp, double yp, double xc, double yc);
+    static double CalculateAngle(double xp, double yp, double xc, double yc, double tol);
+    static void AddOffsetToListsInObjectList(double x, double y, const TOutlineLists& aList);
+    static void RotateListsInObjectList(double angle, double xo, double yo, const TOutlineLists& aList);
+    static void MirrorListsInObjectList(bool AroundX, bool AroundY, bool ReverseArcs,
+                                        const TOutlineLists& aList);
+    static void ReverseArcsInObjectLists(const TOutlineLists& aLists);
+
+    // ---- loop building outside shape building ----
+    // Chaining without gap closing (|dx| and |dy| within the tolerance).
+    static bool MatchObjectAtEitherEnd(const TOutlineObjectPtr& NextRec, const TOutlineObjectPtr& StartRec,
+                                       const TOutlineObjectPtr& Rec, double tolerance, double closetolerance,
+                                       bool& LoopClosed);
+    static bool MatchObjectAtEitherEndAndClose(const TOutlineObjectPtr& NextRec, const TOutlineObjectPtr& Rec,
+                                               double StartX, double StartY, double tolerance,
+                                               double closetolerance, bool& LoopClosed);
+    bool MatchObjectAtEitherEndCloseGapAndCheckIfShapeIsClosed(const TOutlineObjectPtr& aNextRec,
+                                                               const TOutlineObjectPtr& aRec, double aStartX,
+                                                               double aStartY, double aTolerance,
+                                                               double aClosetolerance, bool& LoopClosed);
+    // theList's elements moved into closed loops appended to Temp_List; when a
+    // loop does not close, every element this call took goes back to the
+    // front of this list in order, its loops leave Temp_List, and the result
+    // is False.
+    bool CreateLoops(TBoardOutlineObjectList& theList, double tolerance, double closetolerance,
+                     TOutlineLists& Temp_List);
+    bool MakeListWithTolerance(TBoardOutlineObjectList& theList, double tolerance, double closetolerance);
+    // Copies chained without gap closing; False at the first chain that does
+    // not close (shapes appended before it stay in Lists).
+    bool CreateShapes(double aTolerance, double aClosetolerance, TOutlineLists& Lists) const;
+    void CloseGapsForShape();
+    bool CloseGapsSimple(double aTolerance);
+    // Every chain, closed or not, appended to Lists.
+    bool CreateListsOfEndMatchingElements(double aTolerance, TOutlineLists& Lists) const;
+    bool CloseGapsIgnoreShapes(double aTolerance);
+    // The list becomes its one shape; False unless exactly one list results.
+    bool MakeShape(double aTol);
+    static bool MakeShapeForLists(double aTol, const TOutlineLists& aLists);
+    bool MakeListExt(double aTolerance);
+    // MakeIdfShapes on the outline list attached to every line.
+    static bool MakeIdfShapesFromStringList(const TStringList& aLists, double aTol);
+    // theList's elements chained into this list outer loop first; the number
+    // of chains that closed.
+    int MakeListForProtelAscii(TObjectList<TOutlineObject>& theList, double tolerance);
+
+    // ---- shape recognisers ----
+    // LineCount, ArcCount and CircleCount from the elements.
+    void CountElements();
+    bool IsRect(double tol, bool& DoSidesZeroAndTwo) const;
+    void CalcRectangleDetails(bool DoSidesZeroAndTwo, double& xc, double& yc, double& Length1,
+                              double& Length2, double& angle) const;
+    bool RectangleTest(double tol, double& xc, double& yc, double& Length1, double& Length2,
+                       double& angle) const;
+    bool SquareTest(double tol, double& xc, double& yc, double& Size, double& angle) const;
+    bool SlottedHoleTest(int tol, double& xc, double& yc, double& HoleSize, double& holelength,
+                         double& angle);
+    bool RoundedRectangleTest(int tol, double& xc, double& yc, double& Xsize, double& Ysize, double& angle,
+                              double& CornerRad);
+    bool CircleTest() const;
+    // The mean of the start points; EInvalidOp for an empty list.
+    void CalcCentroidByAverage(double& xc, double& yc) const;
+    double CalcTotalLineLength() const;
+    // The mean distance to the end points; EInvalidOp for an empty list.
+    double CalcRadiusOfLinesMakingCircle(double x0, double y0) const;
+    // Overwrites every WidthOrHeight with the element's line length.
+    bool IsCircleTestUsingLength(double aTolerance);
+    bool IsCircleTestUsingAverageCenterPoint(double aTol) const;
+    bool IsCircleTestUsingCircumference(double aTolerance) const;
+    bool IsCircleMadeFromLines(double aTolerance) const;
+    void LinesToCircle();
+    bool ConvertMultiArcShapesToCircles();
+    void GetClosestEndPointsByIndex(int i1, int i2, bool& Ele1IsEnd2, bool& Ele2IsEnd2) const;
+
+    // ---- further transforms ----
+    void ApplyFactorExtended(double aFactor);
+    static void ScaleLists(const TOutlineLists& aLists, double aFactor);
+    void ApplyPrecision(const std::string& aFormat);
+    void ApplyRounding();
+    void ReverseArcs();
+    void MakeAllArcsCcw();
+    void ReverseDirection();
+    void MakeAllAnglesPositive();
+    // Multiplies x by Xm and y by Ym; directions invert when exactly one of
+    // them is -1 (a mirror), not for a half turn.
+    void MirrorAlt(int Xm, int Ym);
+    void ApplyWidth(double aWidth);
+    void ReverseDirectionOfShape();
+    void ReverseDirectionOfList();
+    void CalcArcEndPoints(int index);
+    void UpdateArcEndPoints();
+    void CalculateArcEndPointsUsingAngles();
+    void CalcArcAnglesFromEndPoints(int index);
+    void CalcArcAnglesUsingEndPoints();
+    void CalcCircleData(int index);
+    void ExpandCirclesByWidth();
+    void RotateRecord(int index, double xp, double yp, double rotangle);
+    void TransformRecordFromBottom(int index, double xp, double yp, double AngleInRadians);
+    void TransformFromBottom(double AngleInDegress, double xo, double yo);
+    void TransformToBottom(double AngleInDegress, double xo, double yo);
+    void TransformFromBottomForAltiumAscii(double AngleInDegress, double xo, double yo);
+
+    // ---- further measures and body settings ----
+    // Over every element's own box; all 0 for an empty list.
+    void GetBoundingRectangleComplex(double& xl, double& yl, double& xh, double& yh) const;
+    void GetCentroidLocal(double& xc, double& yc) const;
+    void GetOffsetFromCentroid(double x, double y, double& xo, double& yo) const;
+    void GetOffsetFromBottomLeft(double x, double y, double& xo, double& yo) const;
+    static double HeightFromLists(const TOutlineLists& aLists);
+    void CountHoles();
+    void UpdateIdfDrilledHoleData();
+    void GetLayerList(TStringList& List) const;
+    void SetAltiumBodyCylinderBasePlaneId(double CompRotationInDegrees, bool aTop);
+    void SetCylinderCenterHeightAndPlaneOffset(bool aOrientationIsFront, double& PlaneOffset);
+
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);
