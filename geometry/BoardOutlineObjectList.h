@@ -395,6 +395,74 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void SetAltiumBodyCylinderBasePlaneId(double CompRotationInDegrees, bool aTop);
     void SetCylinderCenterHeightAndPlaneOffset(bool aOrientationIsFront, double& PlaneOffset);
 
+    // ---- gap repair ----
+    // Every loop's consecutive ends corrected within the tolerance (lines
+    // moved, arc pairs joined where their circles meet), then the loops
+    // rebuilt outer loop first with tolerance 0.
+    bool CorrectEndPoints(double tolerance);
+    // The pair gap closing on every cyclic pair of aList; the pairs left open.
+    static int CloseGapsInSingleShapeList(TBoardOutlineObjectList& aList, double aTolerance);
+    // The gaps of a copy closed with aTol; the list takes the copy's elements
+    // only when every pair closed. The pairs left open.
+    int FixSingleShape(double aTol);
+    // The list rebuilt from its shapes with every gap closed; False (the list
+    // unchanged) when the shapes cannot be built or a pair stays open.
+    bool ReCalculateEndPoints(double aTolerance);
+    // Marks the element before every gap with IsVia; the number of gaps.
+    int CheckForGapsSimple(double aTol);
+    // Shows every gap's x and y difference in a message box; their number.
+    int CheckForGapsExtended(double aTolerance) const;
+
+    // ---- further arc rebuilding ----
+    bool InterpolatedLinesToArcs(double aTolerance);
+    // LinesToArcs on every shape; False (the list unchanged) when the shapes
+    // cannot be built.
+    bool UnStrokeArcs(double aTol, bool aForTraces);
+    static bool UnStrokeArcsInLists(const TOutlineLists& List, double aTol);
+    static bool LinesToArcsForLists(const TOutlineLists& aLists, double aTolerance, bool aTraces);
+    // The chords-to-arcs scan of LinesToArcs (corner test on, no last-line
+    // step) over this list, turned to start at its longest line, appending
+    // to aList; BuildingAnArc tells whether an arc was under way at the end.
+    // Always False.
+    bool CreateArcsFromList(TBoardOutlineObjectList& aList, double aTolerance, bool& BuildingAnArc);
+    // Does nothing; False.
+    bool LinesToArcsForTraces(double aTolerance);
+    bool LinesToArcsPreviousLineCheck(double aTol);
+    bool ShiftFirstLineToStartOfList();
+    bool CalcInterSectionLinesByIndex(int index1, int index2, double& x, double& y) const;
+    // The angle between two lines, 0..90 degrees; 0 unless both are lines.
+    double CalcAngleBetweenLinesByIndex(int index1, int index2) const;
+
+    // ---- ovals and arc repair ----
+    // A stroked oval (two parallel sides, two runs of chords) rebuilt as line,
+    // arc, line, arc; the list unchanged when it is not one.
+    bool IsOvalShapeTestExt(double aTol);
+    bool IsOvalShapeTest(int& aLineIndex1, int& aLineIndex2, double aTol, int aElementCount) const;
+    bool OvalShapeLinesToArcs(int aLineIndex1, int aLineIndex2, double aTolerance);
+    bool ConsolidateArcsAndReCalcCenterPoints(double aTolerance);
+    // The centre snapped onto the exact centre for the arc's start, the next
+    // element's start and the radius; False (unchanged) when neither candidate
+    // lies within tol, or none exists.
+    bool CorrectArcCentrePoint(int index, double tol);
+    void CorrectArcCentrePoints(double tol);
+    bool FixAltiumLineNextToArcProblem();
+    void Fix180DegreeArcs();
+    void SetArcDirectionForAllArcs();
+    void CorrectSeUsbCutOutArcs(double aTol);
+
+    // ---- joining collinear lines and matching arcs ----
+    static bool CompareLineGradients(const TOutlineObject& aLine1, const TOutlineObject& aLine2,
+                                     double aGradientTolerance);
+    // Runs of lines in one direction become one line; the number merged.
+    int JoinAdjacentLinesWithSameGradientExt(double aGradTolerance);
+    void JoinLinesWithSameGradient();
+    int JoinAdjacentLinesWithSameGradient();
+    static void JoinAdjacentLinesWithSameGradientForLists(const TOutlineLists& Lists);
+    // Two adjacent arcs of one circle (same radius and centre within aTol) and
+    // one direction become one arc; arcs are joined in pairs.
+    void JoinAdjacentArcsWithSameRadius(double aTol);
+    bool JointArcsAtIntersectionPoint(int aIndex1, int aIndex2);
+
     // ---- arc stroking ----
     // StrokeArcs on every list of aLists; False when any of them failed.
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);

@@ -202,6 +202,75 @@ bool TBoardOutlineObjectList::StartArcIsClockWiseUsingLines(int aCurrentLine, do
     return next.Y2 <= next.Y1;
 }
 
+namespace {
+
+// The state of one scan of chords into arcs.
+struct TChordScan {
+    bool InArc = false;
+    bool ArcFound = false;
+    double xc = 0, yc = 0;
+    TOutlineObjectPtr Arc;
+    // The angles of an arc follow from its end points alone; while a run of
+    // chords extends it they are worked out once, when the run ends.
+    bool AnglesPending = false;
+
+    void Extend(const TOutlineObject& line) {
+        Arc->X2 = line.X2;
+        Arc->Y2 = line.Y2;
+        AnglesPending = true;
+    }
+    void Settle(double aTolerance) {
+        if (AnglesPending) Arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+        AnglesPending = false;
+    }
+};
+
+// The scan of aSource's lines from the first while an index before the last
+// remains: copies of the lines that start no arc and the arcs of the runs of
+// chords are appended to aOutput. Returns the index where it stopped.
+int ScanChordsIntoArcs(const TBoardOutlineObjectList& aSource, TBisectors& aBisectors,
+                       TBoardOutlineObjectList& aOutput, double aTolerance, bool aIsCircle, TChordScan& st) {
+    const int n = aSource.Count();
+    int i = 0;
+    while (i < n - 1) {
+        const auto& line = aSource.GetRecord(i);
+        if (!st.InArc && !aIsCircle && aSource.NextLineIsAtLessThanMinimumAngle(i, aTolerance)) {
+            aOutput.AddFromRecord(*line);
+            ++i;
+        } else if (st.InArc) {
+            if (LineContinuesArc(aSource, aBisectors, i, aTolerance, st.xc, st.yc)) {
+                st.Extend(*line);
+            } else {
+                st.Settle(aTolerance);
+                aOutput.AddFromRecord(*line);
+                st.InArc = false;
+            }
+            ++i;
+        } else if (ArcStartsAt(aSource, aBisectors, i, aTolerance, st.xc, st.yc)) {
+            st.ArcFound = true;
+            const bool clockwise = aSource.StartArcIsClockWiseUsingLines(i, aTolerance);
+            st.Arc = aOutput.GetRecord(aOutput.AddFromRecord(*line));
+            const auto& last = aSource.GetRecord(i + 2);
+            st.Arc->Element = etArc;
+            st.Arc->xc = st.xc;
+            st.Arc->yc = st.yc;
+            st.Arc->X2 = last->X2;
+            st.Arc->Y2 = last->Y2;
+            st.Arc->CalcRadius();
+            st.Arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
+            st.Arc->IsCW = clockwise;
+            st.InArc = true;
+            i += 3;
+        } else {
+            aOutput.AddFromRecord(*line);
+            ++i;
+        }
+    }
+    return i;
+}
+
+} // namespace
+
 bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
     if (Count() == 1 || !ContainsLinesOnly() || IsRectExt(aTolerance)) return true;
 
@@ -213,79 +282,32 @@ bool TBoardOutlineObjectList::LinesToArcs(double aTolerance, bool aIsCircle) {
 
     const int n = Count();
     TBisectors bisectors(*this);
-    int i = 0;
-    bool inArc = false;
-    bool arcFound = false;
-    double xc = 0, yc = 0;
-    TOutlineObjectPtr arc;
-
-    // The angles of an arc follow from its end points alone; while a run of
-    // chords extends it they are worked out once, when the run ends.
-    bool anglesPending = false;
-    const auto extendArc = [&](const TOutlineObject& line) {
-        arc->X2 = line.X2;
-        arc->Y2 = line.Y2;
-        anglesPending = true;
-    };
-    const auto settleArc = [&]() {
-        if (anglesPending) arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
-        anglesPending = false;
-    };
+    TChordScan st;
+    const int i = ScanChordsIntoArcs(*this, bisectors, output, aTolerance, aIsCircle, st);
+    const bool inArc = st.InArc;
+    const bool arcFound = st.ArcFound;
+    const double xc = st.xc, yc = st.yc;
+    TOutlineObjectPtr& arc = st.Arc;
     const auto makeCircle = [&]() {
         arc->Element = etCircle;
         arc->StartAngle = 0;
         arc->EndAngle = 360;
     };
 
-    while (i < n - 1) {
-        const auto& line = GetRecord(i);
-        if (!inArc && !aIsCircle && NextLineIsAtLessThanMinimumAngle(i, aTolerance)) {
-            output.AddFromRecord(*line);
-            ++i;
-        } else if (inArc) {
-            if (LineContinuesArc(*this, bisectors, i, aTolerance, xc, yc)) {
-                extendArc(*line);
-            } else {
-                settleArc();
-                output.AddFromRecord(*line);
-                inArc = false;
-            }
-            ++i;
-        } else if (ArcStartsAt(*this, bisectors, i, aTolerance, xc, yc)) {
-            arcFound = true;
-            const bool clockwise = StartArcIsClockWiseUsingLines(i, aTolerance);
-            arc = output.GetRecord(output.AddFromRecord(*line));
-            const auto& last = GetRecord(i + 2);
-            arc->Element = etArc;
-            arc->xc = xc;
-            arc->yc = yc;
-            arc->X2 = last->X2;
-            arc->Y2 = last->Y2;
-            arc->CalcRadius();
-            arc->CalculateArcAnglesUsingEndPointsWithTolerance(aTolerance);
-            arc->IsCW = clockwise;
-            inArc = true;
-            i += 3;
-        } else {
-            output.AddFromRecord(*line);
-            ++i;
-        }
-    }
-
     if (i == n - 1) {
         const auto& line = GetRecord(n - 1);
         const bool onlyOneArcSoFar = output.Count() == 1 && output.GetRecord(0)->Element == etArc;
         if (inArc &&
             (LastLineContinuesArc(*this, bisectors, aTolerance, xc, yc) || (n > 11 && onlyOneArcSoFar))) {
-            extendArc(*line);
-            settleArc();
+            st.Extend(*line);
+            st.Settle(aTolerance);
             if (output.GetRecord(0) == arc) makeCircle();
         } else {
-            settleArc();
+            st.Settle(aTolerance);
             output.AddFromRecord(*line);
         }
     } else {
-        settleArc();
+        st.Settle(aTolerance);
         // Three lines consumed by the first arc test: the arc runs all the way
         // round from its start back to it, so it is a circle.
         if (inArc && output.Count() == 1 && output.GetRecord(0) == arc) makeCircle();
@@ -324,5 +346,16 @@ bool TBoardOutlineObjectList::PopulateFromObjectListsExt(const TOutlineLists& aL
 bool TBoardOutlineObjectList::ListHasSlots() const {
     for (const auto& rec : *this)
         if (rec->Element == etSlot) return true;
+    return false;
+}
+
+bool TBoardOutlineObjectList::CreateArcsFromList(TBoardOutlineObjectList& aList, double aTolerance,
+                                                 bool& BuildingAnArc) {
+    ShiftLongestLineToStartOfList(aTolerance);
+    TBisectors bisectors(*this);
+    TChordScan st;
+    ScanChordsIntoArcs(*this, bisectors, aList, aTolerance, false, st);
+    st.Settle(aTolerance);
+    BuildingAnArc = st.InArc;
     return false;
 }
