@@ -163,7 +163,7 @@ void TIdfImportFormV4::closeEvent(QCloseEvent* event) {
 }
 
 void TIdfImportFormV4::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TModalForm::showEvent(event);
     if (FShowSequenceDone) return;
     FShowSequenceDone = true;
     // The show sequence runs once the modal loop has started.

@@ -143,7 +143,7 @@ void TIdfImportFormV4::GetRegSettings() {
     if (left == -1) left = 250;
     int top = reg.GetIntegerFromRegistry("ImportFormTop");
     if (top == -1) top = 200;
-    move(left, top);
+    PlaceWindow(left, top);
 
     // 2. Paths, options, boxes and texts in table order.
     BoardFilePathEdit->setText(QS(reg.GetStringFromRegistry("ImportBoardFilePath")));
@@ -193,8 +193,8 @@ void TIdfImportFormV4::SetRegSettings() {
             reg.SetStringInRegistry(t.Name, this->*t.Field);
     };
 
-    reg.SetIntegerInRegistry("ImportFormLeft", x());
-    reg.SetIntegerInRegistry("ImportFormTop", y());
+    reg.SetIntegerInRegistry("ImportFormLeft", WindowPosition().x());
+    reg.SetIntegerInRegistry("ImportFormTop", WindowPosition().y());
     reg.SetStringInRegistry("ImportBoardFilePath", SS(BoardFilePathEdit->text()));
     {
         TStringList paths;

@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +32,39 @@ void TModalForm::CloseModal(TModalResult result) {
 
 void TModalForm::reject() {
     CloseModal(mrCancel);
+}
+
+QPoint TModalForm::WindowPosition() const {
+    return frameGeometry().topLeft();
+}
+
+void TModalForm::PlaceWindow(int Left, int Top) {
+    FPlacement = QPoint(Left, Top);
+    setAttribute(Qt::WA_Moved); // not centred when shown
+    // The frame is known once the window is shown.
+    if (isVisible()) ApplyPlacement();
+}
+
+void TModalForm::ApplyPlacement() {
+    if (!FPlacement) return;
+    const QPoint corner = *FPlacement;
+    FPlacement.reset();
+    QScreen* screen = QGuiApplication::screenAt(corner);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect frame = frameGeometry();
+    int left = corner.x(), top = corner.y();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    }
+    // The client area lies inside the frame by the frame's margins.
+    setGeometry(QRect(QPoint(left, top) + (geometry().topLeft() - frame.topLeft()), size()));
+}
+
+void TModalForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ApplyPlacement();
 }
 
 void TModalForm::ShowException(const std::exception& e) {

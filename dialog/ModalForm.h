@@ -14,10 +14,12 @@
 //   control, the event and the handler (and a button's modal result). The
 //   double clicks and exits of edits are seen by the form's event filter.
 #include <QDialog>
+#include <QPoint>
 
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -58,6 +60,12 @@ class TModalForm : public QDialog {
     // Escape and the close box cancel the form.
     void reject() override;
 
+    // Window position as stored: the frame's top left corner. Placing keeps
+    // the whole frame on the screen that holds the corner (else the primary
+    // screen), within its available area.
+    QPoint WindowPosition() const;
+    void PlaceWindow(int Left, int Top);
+
   protected:
     // One row of a form's event table. A row without a handler only sets
     // its button's modal result.
@@ -77,6 +85,8 @@ class TModalForm : public QDialog {
     // Runs the DblClick and Exit rows; a form that filters more events calls
     // this for the events it leaves alone.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A position placed before the window was shown is applied here.
+    void showEvent(QShowEvent* event) override;
 
     TModalResult FModalResult = mrNone;
 
@@ -88,9 +98,12 @@ class TModalForm : public QDialog {
     };
     void Bind(QObject* Control, TFormEvent Event, TModalResult Result, std::function<void()> Run);
     const TBoundEvent* FindFiltered(const QObject* Control, TFormEvent Event) const;
+    void ApplyPlacement();
 
     // The DblClick and Exit rows, which have no signal of their own.
     std::vector<TBoundEvent> FFilteredEvents;
+    // The frame position PlaceWindow was given, until it is applied.
+    std::optional<QPoint> FPlacement;
 };
 
 template <class F> void TModalForm::RunHandler(F&& handler) {

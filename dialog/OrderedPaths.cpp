@@ -146,7 +146,7 @@ void TSearchPath::FormShow(QObject*) {
         if (fReg) {
             const int top = fReg->GetIntegerFromRegistryExt("SearchPathFormTop", 250);
             const int left = fReg->GetIntegerFromRegistryExt("SearchPathFormLeft", 300);
-            move(left, top);
+            PlaceWindow(left, top);
             FLastDir = fReg->GetStringFromRegistry("SearchPathLastDir");
         }
         PathList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -310,8 +310,8 @@ void TSearchPath::LoadFromClick(QObject*) {
 
 void TSearchPath::OkButtonClick(QObject*) {
     if (!fReg) return;
-    fReg->SetIntegerInRegistry("SearchPathFormTop", y());
-    fReg->SetIntegerInRegistry("SearchPathFormLeft", x());
+    fReg->SetIntegerInRegistry("SearchPathFormTop", WindowPosition().y());
+    fReg->SetIntegerInRegistry("SearchPathFormLeft", WindowPosition().x());
     fReg->SetStringInRegistry("SearchPathLastDir", FLastDir);
 }
 

@@ -177,15 +177,15 @@ void TPartXrefForm::GetXrefRegSettings() {
     const int top = FReg->GetIntegerFromRegistryExt("XrefFormTop", 160);
     const int width = FReg->GetIntegerFromRegistryExt("XrefFormWidth", 642);
     const int height = FReg->GetIntegerFromRegistryExt("XrefFormHeight", 450);
-    move(left, top);
     resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+    PlaceWindow(left, top);
     IncludePath->setChecked(FReg->GetBooleanFromRegistryExt("PartXrefIncludePath", true));
 }
 
 void TPartXrefForm::SetXrefRegSettings() {
     if (!FReg) return;
-    FReg->SetIntegerInRegistry("XrefFormLeft", x());
-    FReg->SetIntegerInRegistry("XrefFormTop", y());
+    FReg->SetIntegerInRegistry("XrefFormLeft", WindowPosition().x());
+    FReg->SetIntegerInRegistry("XrefFormTop", WindowPosition().y());
     FReg->SetIntegerInRegistry("XrefFormWidth", width());
     FReg->SetIntegerInRegistry("XrefFormHeight", height());
     FReg->SetBooleanInRegistry("PartXrefIncludePath", IncludePath->isChecked());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -187,4 +189,29 @@ TEST_F(DialogTest, AButtonCommitsTheAssemblyEditBeforeItsHandler) {
     Form->AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "assembly"));
     Form->AllHolesCbButton->click();
     EXPECT_EQ(Form->AssemblyPathEdit->text().toStdString(), Dir.Path() + "assembly/");
+}
+
+TEST_F(DialogTest, TheWindowComesBackWhereItWasAndOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Reg.SetIntegerInRegistry("ImportFormLeft", area.left() + 40);
+    Reg.SetIntegerInRegistry("ImportFormTop", area.top() + 30);
+    // Three sessions: each stores the frame position it was placed at.
+    for (int session = 0; session < 3; ++session) {
+        auto form = NewForm();
+        ShowWith(*form, "board.emn");
+        form->show();
+        EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(area.left() + 40, area.top() + 30)) << session;
+        form->SetRegSettings();
+        EXPECT_EQ(Reg.GetIntegerFromRegistry("ImportFormLeft"), area.left() + 40);
+        EXPECT_EQ(Reg.GetIntegerFromRegistry("ImportFormTop"), area.top() + 30);
+    }
+    // A position off today's screens is brought back onto the primary one.
+    for (const QPoint stored : {QPoint(-4000, 9000), QPoint(area.right() - 10, area.bottom() - 10)}) {
+        Reg.SetIntegerInRegistry("ImportFormLeft", stored.x());
+        Reg.SetIntegerInRegistry("ImportFormTop", stored.y());
+        auto form = NewForm();
+        ShowWith(*form, "board.emn");
+        form->show();
+        EXPECT_TRUE(area.contains(form->frameGeometry())) << stored.x() << "," << stored.y();
+    }
 }
