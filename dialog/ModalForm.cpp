@@ -41,8 +41,12 @@ QPoint TModalForm::WindowPosition() const {
 void TModalForm::PlaceWindow(int Left, int Top) {
     FPlacement = QPoint(Left, Top);
     setAttribute(Qt::WA_Moved); // not centred when shown
-    // The frame is known once the window is shown.
-    if (isVisible()) ApplyPlacement();
+    // The frame is known once the window is shown; until then the window
+    // stands at the position as given.
+    if (isVisible())
+        ApplyPlacement();
+    else
+        move(Left, Top);
 }
 
 void TModalForm::ApplyPlacement() {
