@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "CommonObjects/IDFfile_SectionKinds.h"
+#include "CommonObjects/IDFfile_Vocabulary.h"
 #include "CommonObjects/IdfFileDialogs.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/Classes.h"
@@ -25,99 +27,11 @@
 #include "utils/IdfStrUtils.h"
 #include "utils/MathUtils.h"
 
-// ---- IDF vocabulary ----
+// The words, unit factors and field splitting of the IDF format are in
+// CommonObjects/IDFfile_Vocabulary.h; the table of section kinds in
+// CommonObjects/IDFfile_SectionKinds.h.
 
-enum TSectionType : uint8_t {
-    stNONE,
-    stHEADER,
-    stBOARD_OUTLINE,
-    stPANEL_OUTLINE,
-    stOTHER_OUTLINE,
-    stROUTE_OUTLINE,
-    stPLACE_OUTLINE,
-    stROUTE_KEEPOUT,
-    stVIA_KEEPOUT,
-    stPLACE_KEEPOUT,
-    stPLACE_REGION,
-    stDRILLED_HOLES,
-    stNOTES,
-    stPLACEMENT,
-    stELECTRICAL,
-    stMECHANICAL,
-    stALTIUMBODYELEMENT,
-    stSTEPMODEL
-};
-enum TRecordType : uint8_t {
-    rtNONE,
-    rtLINE,
-    rtARC,
-    rtCIRCLE,
-    rtDRILLED_HOLE,
-    rtPLACEMENT,
-    rtNOTE,
-    rtSTEPLINE
-};
-// IDF owners and placement statuses.
-enum TOwnerType : uint8_t { otNONE, otMCAD, otECAD, otUNOWNED, otPLACED, otUNPLACED };
-// IDF layers and board sides.
-enum TLayerType : uint8_t { ltNONE, ltTOP, ltBOTTOM, ltBOTH, ltINNER, ltALL };
-enum TPlatingStyle : uint8_t { psNONE, psPTH, psNPTH };
-enum THoleType : uint8_t { htNONE, htPIN, htVIA, htMTG, htTOOL, htOTHER };
-enum TAssocPart : uint8_t { apNONE, apBOARD, apNOREFDES, apPANEL, apDESIGNATOR };
-enum TUpdatePlacementAction : uint8_t { upNONE, upMOVE, upDELETE, upPLACE };
-enum TFileType : uint8_t { ftNONE, ftBOARD_FILE, ftPANEL_FILE, ftLIBRARY_FILE };
-
-// Member names in declaration order, with their two-letter prefix.
-extern const char* const TSectionTypeNames[18];
-extern const char* const TRecordTypeNames[8];
-extern const char* const TOwnerTypeNames[6];
-extern const char* const TLayerTypeNames[6];
-extern const char* const TPlatingStyleNames[3];
-extern const char* const THoleTypeNames[6];
-extern const char* const TAssocPartNames[5];
-extern const char* const TUpdatePlacementActionNames[4];
-extern const char* const TFileTypeNames[4];
-
-// The value a file word that names no member is given.
-template <class E> constexpr E IdfInvalid() {
-    return static_cast<E>(255);
-}
-
-// The member named prefix + Word (the prefix is the first two characters of
-// the names), ignoring ASCII case; IdfInvalid<E>() when none matches.
-int IdfEnumOrdinal(std::span<const char* const> Names, const std::string& Word);
-
-// Typed forms for every IDF enumeration (and the units).
-TSectionType SectionTypeFromWord(const std::string& Word);
-TOwnerType OwnerTypeFromWord(const std::string& Word);
-TLayerType LayerTypeFromWord(const std::string& Word);
-TPlatingStyle PlatingStyleFromWord(const std::string& Word);
-THoleType HoleTypeFromWord(const std::string& Word);
-TAssocPart AssocPartFromWord(const std::string& Word);
-TFileType FileTypeFromWord(const std::string& Word);
-TUnitsType UnitsTypeFromWord(const std::string& Word);
-
-// Member names without their prefix ("BOARD_OUTLINE", "TOP"); "" for an
-// invalid value.
-std::string SectionTypeName(TSectionType Value);
-std::string RecordTypeName(TRecordType Value);
-std::string OwnerTypeName(TOwnerType Value);
-std::string LayerTypeName(TLayerType Value);
-std::string PlatingStyleName(TPlatingStyle Value);
-std::string HoleTypeName(THoleType Value);
-std::string AssocPartName(TAssocPart Value);
-std::string FileTypeName(TFileType Value);
-
-// The factor that converts a length written in the file unit named by
-// UnitsWord into OutputUnits. FileUnits receives the unit the word names,
-// utNONE for every word other than MM, THOU and TNM (those read with 1.0).
-double IdfUnitFactor(const std::string& UnitsWord, TUnitsType OutputUnits, TUnitsType& FileUnits);
-
-// The fields of one cleaned IDF line ("a","b c","d" gives a | b c | d).
-void SplitIdfFields(const std::string& Line, std::vector<std::string>& Fields);
-// Fields joined by commas; a field holding a blank, a comma or a double
-// quote is enclosed in double quotes (inner quotes doubled).
-std::string IdfFieldsCommaText(const std::vector<std::string>& Fields);
+// ---- IDF words to outline elements ----
 
 // The outline element's hole class for an IDF hole type (htIdfOther for
 // htOTHER, htNONE and any other value).
@@ -608,4 +522,5 @@ class TIdfFile {
     // The status log's last line ("" when it is empty).
     std::string LastStatus() const;
     friend class TSection;
+    friend class TIdfSectionScanner;
 };

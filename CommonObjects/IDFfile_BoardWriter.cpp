@@ -80,17 +80,17 @@ bool OutlineHeaderLines(const TSection& s, const TWriteParams& p, std::string& K
     default:
         return false;
     }
-    Keyword = IdfKeywordLine(s.FType);
+    Keyword = SectionKeywordLine(s.FType);
     if (ownerOnKeyword) Keyword += " " + IdfOwnerWord(s.FOwner);
     return true;
 }
 
 void WriteHeaderTo(TStringList& Target, const TIdfFile& Idf, const TSection& Section, const TWriteParams& p) {
-    Target.Add(IdfKeywordLine(stHEADER));
+    Target.Add(SectionKeywordLine(stHEADER));
     Target.Add(IdfHeaderRecordLine(Idf.FIsPanelFile ? "PANEL_FILE" : "BOARD_FILE", p.Version, Idf.FSource,
                                    Idf.FFileVersion));
     Target.Add(IdfTextField(Section.FName) + " " + UnitsTypeName(p.SaveUnits));
-    Target.Add(IdfEndLine(stHEADER));
+    Target.Add(SectionEndLine(stHEADER));
 }
 
 void WriteOutlineTo(TStringList& Target, TIdfFile& Idf, TSection& Section, const TWriteParams& p,
@@ -102,12 +102,12 @@ void WriteOutlineTo(TStringList& Target, TIdfFile& Idf, TSection& Section, const
     Target.Add(keyword);
     if (hasSecond) Target.Add(second);
     Idf.AddSectionData(Section, Target, p.Precision, Section.FUnits, p.SaveUnits);
-    Target.Add(IdfEndLine(Section.FType));
+    Target.Add(SectionEndLine(Section.FType));
 }
 
 void WriteDrilledHolesTo(TStringList& Target, const TSection& Section, const TWriteParams& p) {
     if (Section.Count() == 0) return;
-    Target.Add(IdfKeywordLine(stDRILLED_HOLES));
+    Target.Add(SectionKeywordLine(stDRILLED_HOLES));
     for (int i = 0; i < Section.Count(); ++i) {
         const TDataRec& r = *Section.Items(i);
         const std::string assoc = r.AssocPart == apDESIGNATOR ? IdfTextField(r.Designator)
@@ -125,25 +125,25 @@ void WriteDrilledHolesTo(TStringList& Target, const TSection& Section, const TWr
         }
         Target.Add(line);
     }
-    Target.Add(IdfEndLine(stDRILLED_HOLES));
+    Target.Add(SectionEndLine(stDRILLED_HOLES));
 }
 
 void WriteNotesTo(TStringList& Target, const TSection& Section, const TWriteParams& p) {
     if (Section.Count() == 0 || !p.Idf3()) return;
-    Target.Add(IdfKeywordLine(stNOTES));
+    Target.Add(SectionKeywordLine(stNOTES));
     for (int i = 0; i < Section.Count(); ++i) {
         const TDataRec& r = *Section.Items(i);
         Target.Add(Length(r.X, Section, p) + " " + Length(r.Y, Section, p) + " " +
                    Length(r.TextHeight, Section, p) + " " + Length(r.TextLength, Section, p) + " " +
                    IdfTextField(r.Designator));
     }
-    Target.Add(IdfEndLine(stNOTES));
+    Target.Add(SectionEndLine(stNOTES));
 }
 
 void WritePlacementTo(TStringList& Target, TSection& Section, const TWriteParams& p,
                       const TBoardLayout& Layout) {
     if (Section.Count() == 0) return;
-    Target.Add(IdfKeywordLine(stPLACEMENT));
+    Target.Add(SectionKeywordLine(stPLACEMENT));
     for (int i = 0; i < Section.Count(); ++i) {
         TDataRec& r = *Section.Items(i);
         // What the reader would have taken for a missing or unknown word is
@@ -163,7 +163,7 @@ void WritePlacementTo(TStringList& Target, TSection& Section, const TWriteParams
                 " " + OwnerTypeName(r.Status);
         Target.Add(line);
     }
-    Target.Add(IdfEndLine(stPLACEMENT));
+    Target.Add(SectionEndLine(stPLACEMENT));
 }
 
 TSection* FirstSectionOf(const TObjectList<TSection>& Sections, std::initializer_list<TSectionType> Kinds) {

@@ -17,43 +17,43 @@ std::string EntryLine(const TSection& s, int FloatPrecision, TUnitsType SaveUnit
 
 void TIdfFile::WriteLibraryHeader(TSection& /*Section*/, int IDFVersion, int /*FloatPrecision*/,
                                   TUnitsType /*SaveUnits*/) {
-    FLibStrings.Add(IdfKeywordLine(stHEADER));
+    FLibStrings.Add(SectionKeywordLine(stHEADER));
     FLibStrings.Add(IdfHeaderRecordLine("LIBRARY_FILE", IDFVersion, FSource, FFileVersion));
-    FLibStrings.Add(IdfEndLine(stHEADER));
+    FLibStrings.Add(SectionEndLine(stHEADER));
 }
 
 void TIdfFile::WriteLibElecOrMechSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
                                          TUnitsType SaveUnits) {
     if (Section.Count() < 2) return;
-    FLibStrings.Add(IdfKeywordLine(Section.FType));
+    FLibStrings.Add(SectionKeywordLine(Section.FType));
     FLibStrings.Add(EntryLine(Section, FloatPrecision, SaveUnits));
     AddSectionData(Section, FLibStrings, FloatPrecision, Section.FUnits, SaveUnits);
-    FLibStrings.Add(IdfEndLine(Section.FType));
+    FLibStrings.Add(SectionEndLine(Section.FType));
 }
 
 void TIdfFile::WriteAltiumBodiesSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
                                         TUnitsType SaveUnits) {
     if (Section.Count() < 2) return;
-    FLibStrings.Add(IdfKeywordLine(Section.FType));
+    FLibStrings.Add(SectionKeywordLine(Section.FType));
     std::string line = EntryLine(Section, FloatPrecision, SaveUnits) + " " +
                        IdfLengthText(Section.FOffset, Section.FUnits, SaveUnits, FloatPrecision) + " " +
                        IntToStr(Section.FBodyColour);
     if (!Section.FCylOrSphereData.empty()) line += " " + IdfTextField(Section.FCylOrSphereData);
     FLibStrings.Add(line);
     AddSectionData(Section, FLibStrings, FloatPrecision, Section.FUnits, SaveUnits);
-    FLibStrings.Add(IdfEndLine(Section.FType));
+    FLibStrings.Add(SectionEndLine(Section.FType));
 }
 
 void TIdfFile::WriteStepModelSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
                                      TUnitsType SaveUnits) {
-    FLibStrings.Add(IdfKeywordLine(stSTEPMODEL));
+    FLibStrings.Add(SectionKeywordLine(stSTEPMODEL));
     FLibStrings.Add(EntryLine(Section, FloatPrecision, SaveUnits));
     std::string position;
     for (double v :
          {Section.FXoffset, Section.FYoffset, Section.FZOffset, Section.FXRot, Section.FYRot, Section.FZRot})
         position += (position.empty() ? "" : " ") + IdfGeneralNumberText(v);
     FLibStrings.Add(position);
-    FLibStrings.Add(IdfEndLine(stSTEPMODEL));
+    FLibStrings.Add(SectionEndLine(stSTEPMODEL));
 }
 
 void TIdfFile::WriteLibraryFileDataExt(int IDFVersion, int FloatPrecision, TUnitsType SaveUnits) {

@@ -70,14 +70,6 @@ std::string IdfLayerWord(TLayerType Layer) {
     return IdfWordOr(LayerTypeName(Layer), "NONE");
 }
 
-std::string IdfKeywordLine(TSectionType Kind) {
-    return "." + SectionTypeName(Kind);
-}
-
-std::string IdfEndLine(TSectionType Kind) {
-    return ".END_" + SectionTypeName(Kind);
-}
-
 std::string IdfHeaderRecordLine(const std::string& FileKind, int Version, const std::string& Source,
                                 const std::string& FileVersion) {
     const bool noVersion = FileVersion.empty() || static_cast<unsigned char>(FileVersion[0]) <= ' ';

@@ -30,7 +30,5 @@ std::string IdfLayerWord(TLayerType Layer);
 // first character of the file version ("1" when it has none).
 std::string IdfHeaderRecordLine(const std::string& FileKind, int Version, const std::string& Source,
                                 const std::string& FileVersion);
-// The keyword line and the end line of a section kind (".BOARD_OUTLINE",
-// ".END_BOARD_OUTLINE").
-std::string IdfKeywordLine(TSectionType Kind);
-std::string IdfEndLine(TSectionType Kind);
+// The keyword and end lines of a section kind come from the table of
+// section kinds (SectionKeywordLine, SectionEndLine).

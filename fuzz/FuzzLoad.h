@@ -99,22 +99,13 @@ inline TLoadOutcome LoadAndConvert(const std::string& boardPath) {
                         idf.DrilledHolesSectionToOutlineList(&s, ht, ps, false, false, 0, holes);
                     }
                 break;
-            case stOTHER_OUTLINE:
-            case stROUTE_OUTLINE:
-            case stPLACE_OUTLINE:
-            case stROUTE_KEEPOUT:
-            case stVIA_KEEPOUT:
-            case stPLACE_KEEPOUT:
-            case stPLACE_REGION:
-            case stELECTRICAL:
-            case stMECHANICAL: {
-                // Feature outlines and package outlines, as the dialog makes them.
-                TBoardOutlineObjectList list;
-                list.SetOwnsObjects(true);
-                idf.SectionToOutlineList(s, list, 1.0);
-                break;
-            }
             default:
+                if (IsOutlineKind(s.SectType())) {
+                    // Outlines and package outlines, as the dialog makes them.
+                    TBoardOutlineObjectList list;
+                    list.SetOwnsObjects(true);
+                    idf.SectionToOutlineList(s, list, 1.0);
+                }
                 break;
             }
         }
