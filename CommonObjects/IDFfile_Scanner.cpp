@@ -35,8 +35,6 @@ class TSeparatorGuard {
     char FSeparator;
 };
 
-} // namespace
-
 // The header texts carried from section to section within one file: a
 // section whose header lacks one takes the one read last.
 struct TCarriedTexts {
@@ -50,6 +48,8 @@ struct TSectionHeader {
     std::string Offset, Colour;
     double Position[6] = {};
 };
+
+} // namespace
 
 // One scan of one file's lines.
 class TIdfSectionScanner {
