@@ -9,24 +9,23 @@
 
 namespace {
 
-void AddPolygon(TBoardOutlineObjectList& l, int n, double cx, double cy, double r) {
-    for (int k = 0; k < n; ++k) {
-        const double a0 = 2 * M_PI * k / n, a1 = 2 * M_PI * (k + 1) / n;
-        l.AddLine(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1));
+// A slot end: a long side, six chords of a half circle about (10, 1), the
+// other side back, and a straight end.
+TBoardOutlineObjectListPtr RoundedEnd() {
+    auto l = NewList();
+    l->AddLine(0, 0, 10, 0);
+    for (int k = 0; k < 6; ++k) {
+        const double a0 = (-90 + 30 * k) * Deg, a1 = (-90 + 30 * (k + 1)) * Deg;
+        l->AddLine(10 + std::cos(a0), 1 + std::sin(a0), 10 + std::cos(a1), 1 + std::sin(a1));
     }
-}
-
-std::vector<double> Coordinates(const TBoardOutlineObjectList& l) {
-    std::vector<double> v;
-    for (const auto& o : l)
-        for (double d : {o->X1, o->Y1, o->X2, o->Y2, o->xc, o->yc, o->Rad})
-            v.push_back(d);
-    return v;
+    l->AddLine(10, 2, 0, 2);
+    l->AddLine(0, 2, 0, 0);
+    return l;
 }
 
 TEST(InterpolatedLinesToArcs, StrokedCircleBecomesOneCircle) {
     auto l = NewList();
-    AddPolygon(*l, 36, 3, -2, 5);
+    AddRegularPolygon(*l, 36, 3, -2, 5);
     ASSERT_TRUE(l->InterpolatedLinesToArcs(0.001));
     ASSERT_EQ(l->Count(), 1);
     const TOutlineObject& c = *l->GetRecord(0);
@@ -48,16 +47,7 @@ TEST(InterpolatedLinesToArcs, SingleElementsAndRectangles) {
 }
 
 TEST(InterpolatedLinesToArcs, RoundedEndGrownFromItsChords) {
-    // A slot end: a long side, six chords of a half circle about (10, 1), the
-    // other side back, and a straight end.
-    auto l = NewList();
-    l->AddLine(0, 0, 10, 0);
-    for (int k = 0; k < 6; ++k) {
-        const double a0 = (-90 + 30 * k) * Deg, a1 = (-90 + 30 * (k + 1)) * Deg;
-        l->AddLine(10 + std::cos(a0), 1 + std::sin(a0), 10 + std::cos(a1), 1 + std::sin(a1));
-    }
-    l->AddLine(10, 2, 0, 2);
-    l->AddLine(0, 2, 0, 0);
+    auto l = RoundedEnd();
     ASSERT_TRUE(l->InterpolatedLinesToArcs(0.001));
     int arcs = 0;
     for (const auto& o : *l)
@@ -80,7 +70,7 @@ TEST(UnStrokeArcs, ListKeptWhenShapesCannotBeBuilt) {
     EXPECT_EQ(Coordinates(*open), before);
 
     auto circle = NewList();
-    AddPolygon(*circle, 16, 0, 0, 2);
+    AddRegularPolygon(*circle, 16, 0, 0, 2);
     ASSERT_TRUE(circle->UnStrokeArcs(0.001, false));
     ASSERT_EQ(circle->Count(), 1);
     EXPECT_EQ(circle->GetRecord(0)->Element, etCircle);
@@ -90,7 +80,7 @@ TEST(UnStrokeArcs, ListKeptWhenShapesCannotBeBuilt) {
     EXPECT_TRUE(TBoardOutlineObjectList::UnStrokeArcsInLists(none, 0.001));
     TOutlineLists lists;
     auto poly = NewList();
-    AddPolygon(*poly, 16, 0, 0, 2);
+    AddRegularPolygon(*poly, 16, 0, 0, 2);
     lists.Add(poly);
     EXPECT_TRUE(TBoardOutlineObjectList::LinesToArcsForLists(lists, 0.001, true));
     EXPECT_EQ(poly->Count(), 1);
@@ -146,14 +136,7 @@ TEST(LinesToArcsPreviousLineCheck, StartTakesTheRadialNeighbour) {
 namespace {
 
 TEST(CreateArcsFromList, ScanIntoTheCallersList) {
-    auto l = NewList();
-    l->AddLine(0, 0, 10, 0);
-    for (int k = 0; k < 6; ++k) {
-        const double a0 = (-90 + 30 * k) * Deg, a1 = (-90 + 30 * (k + 1)) * Deg;
-        l->AddLine(10 + std::cos(a0), 1 + std::sin(a0), 10 + std::cos(a1), 1 + std::sin(a1));
-    }
-    l->AddLine(10, 2, 0, 2);
-    l->AddLine(0, 2, 0, 0);
+    auto l = RoundedEnd();
     TBoardOutlineObjectList out;
     bool building = true;
     EXPECT_FALSE(l->CreateArcsFromList(out, 0.001, building));

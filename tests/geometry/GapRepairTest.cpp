@@ -19,14 +19,6 @@ TBoardOutlineObjectListPtr OffSquare() {
     return l;
 }
 
-std::vector<double> Coordinates(const TBoardOutlineObjectList& l) {
-    std::vector<double> v;
-    for (const auto& o : l)
-        for (double d : {o->X1, o->Y1, o->X2, o->Y2, o->xc, o->yc})
-            v.push_back(d);
-    return v;
-}
-
 TEST(CorrectEndPoints, ClosesWithinTheToleranceOnly) {
     auto l = OffSquare();
     ASSERT_TRUE(l->CorrectEndPoints(0.01));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
 
@@ -51,4 +52,23 @@ inline void ExpectClosedChainOfLines(const TBoardOutlineObjectList& list, double
         EXPECT_NEAR(a->X2, b->X1, tol) << i;
         EXPECT_NEAR(a->Y2, b->Y1, tol) << i;
     }
+}
+
+// Adds a regular n-gon of circumradius r about (cx, cy) as chained lines,
+// counter-clockwise from angle 0.
+inline void AddRegularPolygon(TBoardOutlineObjectList& l, int n, double cx, double cy, double r) {
+    for (int k = 0; k < n; ++k) {
+        const double a0 = 2 * M_PI * k / n, a1 = 2 * M_PI * (k + 1) / n;
+        l.AddLine(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1));
+    }
+}
+
+// The geometry of every element in order (ends, centre, radius), to show
+// that an operation left a list as it was.
+inline std::vector<double> Coordinates(const TBoardOutlineObjectList& l) {
+    std::vector<double> v;
+    for (const auto& o : l)
+        for (double d : {o->X1, o->Y1, o->X2, o->Y2, o->xc, o->yc, o->Rad})
+            v.push_back(d);
+    return v;
 }

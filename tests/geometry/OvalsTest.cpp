@@ -27,14 +27,6 @@ TBoardOutlineObjectListPtr StrokedOval(double tilt = 0, bool leftSideFirst = fal
     return l;
 }
 
-std::vector<double> Coordinates(const TBoardOutlineObjectList& l) {
-    std::vector<double> v;
-    for (const auto& o : l)
-        for (double d : {o->X1, o->Y1, o->X2, o->Y2, o->xc, o->yc, o->Rad})
-            v.push_back(d);
-    return v;
-}
-
 TEST(IsOvalShapeTestExt, FourteenElementsBecomeLineArcLineArc) {
     auto l = StrokedOval();
     ASSERT_TRUE(l->IsOvalShapeTestExt(0.001));

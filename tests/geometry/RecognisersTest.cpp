@@ -9,14 +9,6 @@
 
 namespace {
 
-// A regular n-gon of radius r about (cx, cy), as chained lines.
-void AddPolygon(TBoardOutlineObjectList& l, int n, double cx, double cy, double r) {
-    for (int k = 0; k < n; ++k) {
-        const double a0 = 2 * M_PI * k / n, a1 = 2 * M_PI * (k + 1) / n;
-        l.AddLine(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1));
-    }
-}
-
 TEST(IsRect, ParallelPairs) {
     bool zeroAndTwo = false;
     auto chained = NewList();
@@ -104,7 +96,7 @@ TEST(RoundedRectangleTest, SizesFromSidesAndCorners) {
 
 TEST(CircleTests, ChordsLengthsAndCircumference) {
     auto twelve = NewList();
-    AddPolygon(*twelve, 12, 3, 4, 5);
+    AddRegularPolygon(*twelve, 12, 3, 4, 5);
     EXPECT_TRUE(twelve->IsCircleTestUsingLength(1e-6));
     EXPECT_NEAR(twelve->GetRecord(5)->WidthOrHeight, twelve->GetRecord(0)->CalcLineLength(), 1e-12);
     EXPECT_TRUE(twelve->IsCircleTestUsingAverageCenterPoint(1e-6));
@@ -118,7 +110,7 @@ TEST(CircleTests, ChordsLengthsAndCircumference) {
     EXPECT_NEAR(twelve->CalcRadiusOfLinesMakingCircle(3, 4), 5, 1e-12);
 
     auto eleven = NewList();
-    AddPolygon(*eleven, 11, 0, 0, 5);
+    AddRegularPolygon(*eleven, 11, 0, 0, 5);
     EXPECT_FALSE(eleven->IsCircleTestUsingLength(1e-6));
     EXPECT_FALSE(eleven->IsCircleTestUsingAverageCenterPoint(1e-6));
 
@@ -149,7 +141,7 @@ TEST(CircleTests, ArcsAndRebuilding) {
     EXPECT_FALSE(four->CircleTest());
 
     auto chords = NewList();
-    AddPolygon(*chords, 12, 2, 3, 4);
+    AddRegularPolygon(*chords, 12, 2, 3, 4);
     chords->LinesToCircle();
     ASSERT_EQ(chords->Count(), 1);
     EXPECT_EQ(chords->GetRecord(0)->Element, etCircle);
