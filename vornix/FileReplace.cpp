@@ -100,7 +100,9 @@ void ReplaceFile(const std::string& path, const std::function<bool(std::ostream&
         ::unlink(temp.c_str());
         throw;
     }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    // On disk before it takes the place of a file that was there; a new
+    // file costs nobody anything when it does not survive a crash.
+    if (error == 0 && replacing && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && !written) {
         ::unlink(temp.c_str());

@@ -1,6 +1,6 @@
 // Writing a file so that a failure never costs the old one: the content goes
 // into a new temporary file beside it, which is renamed over the old file
-// only once it is complete and on disk.
+// only once it is complete (and on disk, when it replaces one).
 #pragma once
 
 #include <functional>
