@@ -6,6 +6,7 @@
 #include <Standard_Failure.hxx>
 #include <gp_Ax3.hxx>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -64,27 +65,68 @@ template <class Fn> void ForEachCode(std::string_view text, Fn fn) {
     }
 }
 
-// The entity instances of the text's data section.
+// Skips a string literal starting at text[i] ('' stands for one apostrophe);
+// gives the position after it.
+size_t SkipString(std::string_view text, size_t i) {
+    for (++i; i < text.size(); ++i)
+        if (text[i] == '\'') {
+            if (i + 1 < text.size() && text[i + 1] == '\'')
+                ++i;
+            else
+                return i + 1;
+        }
+    return text.size();
+}
+
+int64_t Number(std::string_view text, size_t& i) {
+    int64_t value = 0;
+    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    i = static_cast<size_t>(result.ptr - text.data());
+    return value;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// The entity instances of the text's data section, in one pass.
 std::vector<TEntity> ParseEntities(std::string_view text) {
     std::vector<TEntity> entities;
-    size_t start = 0;
-    ForEachCode(text, [&](size_t i) {
-        if (text[i] != ';') return true;
-        const std::string_view statement = Trim(text.substr(start, i - start));
-        start = i + 1;
-        if (statement.empty() || statement.front() != '#') return true;
-        const size_t equals = statement.find('=');
-        if (equals == std::string_view::npos) return true;
+    entities.reserve(text.size() / 48);
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        while (i < n && IsSpace(text[i]))
+            ++i;
+        const size_t start = i;
+        // To the end of the statement, past strings and comments.
+        while (i < n && text[i] != ';') {
+            if (text[i] == '\'') {
+                i = SkipString(text, i);
+            } else if (text[i] == '/' && i + 1 < n && text[i + 1] == '*') {
+                const size_t close = text.find("*/", i + 2);
+                i = close == std::string_view::npos ? n : close + 2;
+            } else {
+                ++i;
+            }
+        }
+        const std::string_view statement = text.substr(start, i - start);
+        ++i;
+        if (statement.empty() || statement.front() != '#') continue;
+        size_t k = 1;
         TEntity e;
-        e.Id = std::strtoll(std::string(statement.substr(1, equals - 1)).c_str(), nullptr, 10);
+        e.Id = Number(statement, k);
+        const size_t equals = statement.find('=', k);
+        if (e.Id <= 0 || equals == std::string_view::npos) continue;
         e.Body = Trim(statement.substr(equals + 1));
         if (!e.Body.empty() && e.Body.front() != '(') {
-            const size_t paren = e.Body.find('(');
-            e.Type = Trim(e.Body.substr(0, paren));
+            size_t end = 0;
+            while (end < e.Body.size() && e.Body[end] != '(' && !IsSpace(e.Body[end]))
+                ++end;
+            e.Type = e.Body.substr(0, end);
         }
-        if (e.Id > 0) entities.push_back(e);
-        return true;
-    });
+        entities.push_back(e);
+    }
     return entities;
 }
 
@@ -272,42 +314,57 @@ class TPartText {
 };
 
 // Copies a part's entities under new numbers (old + offset), leaving out
-// those in drop and sending references to replaced numbers elsewhere.
-void CopyEntities(std::ostream& out, const TPartText& part, int64_t offset,
-                  const std::unordered_set<int64_t>& drop,
+// those marked dropped, sending references to replaced numbers elsewhere and
+// writing some bodies anew.
+void CopyEntities(std::ostream& out, const TPartText& part, int64_t offset, const std::vector<bool>& dropped,
                   const std::unordered_map<int64_t, int64_t>& replace,
                   const std::unordered_map<int64_t, std::string>& rewritten) {
-    auto renumber = [&](int64_t id) {
-        const auto it = replace.find(id);
-        if (it != replace.end()) return it->second;
-        if (drop.count(id)) Unusable("an entity refers to a colour that is left out");
-        return id + offset;
+    auto isDropped = [&](int64_t id) {
+        return id >= 0 && static_cast<size_t>(id) < dropped.size() && dropped[id];
     };
-    std::string line;
+    std::string chunk;
+    chunk.reserve(1 << 17);
+    char digits[24];
+    auto append = [&](int64_t value) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, value);
+        chunk.append(digits, r.ptr);
+    };
     for (const TEntity& e : part.Entities()) {
-        if (drop.count(e.Id) || replace.count(e.Id)) continue;
+        if (isDropped(e.Id) || replace.count(e.Id)) continue;
         const auto own = rewritten.find(e.Id);
         const std::string_view body = own == rewritten.end() ? e.Body : std::string_view(own->second);
-        line.clear();
-        line += '#';
-        line += std::to_string(e.Id + offset);
-        line += " = ";
+        chunk += '#';
+        append(e.Id + offset);
+        chunk += " = ";
         size_t copied = 0;
-        ForEachCode(body, [&](size_t i) {
-            if (body[i] != '#') return true;
-            size_t end = i + 1;
-            while (end < body.size() && body[end] >= '0' && body[end] <= '9')
-                ++end;
-            line.append(body.data() + copied, i + 1 - copied);
-            line += std::to_string(
-                renumber(std::strtoll(std::string(body.substr(i + 1, end - i - 1)).c_str(), nullptr, 10)));
-            copied = end;
-            return true;
-        });
-        line.append(body.data() + copied, body.size() - copied);
-        line += ";\n";
-        out << line;
+        for (size_t i = 0; i < body.size();) {
+            const char c = body[i];
+            if (c == '\'') {
+                i = SkipString(body, i);
+            } else if (c == '#') {
+                chunk.append(body.data() + copied, i + 1 - copied);
+                ++i;
+                const int64_t id = Number(body, i);
+                const auto it = replace.empty() ? replace.end() : replace.find(id);
+                if (it != replace.end())
+                    append(it->second);
+                else if (isDropped(id))
+                    Unusable("an entity refers to a colour that is left out");
+                else
+                    append(id + offset);
+                copied = i;
+            } else {
+                ++i;
+            }
+        }
+        chunk.append(body.data() + copied, body.size() - copied);
+        chunk += ";\n";
+        if (chunk.size() > (1 << 16)) {
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            chunk.clear();
+        }
     }
+    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
 }
 
 struct TCopied {
@@ -318,13 +375,13 @@ struct TCopied {
 TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext) {
     const TPartText text(*part.Text);
     const int64_t offset = w.Reserve(text.MaxId);
-    std::unordered_set<int64_t> drop;
+    std::vector<bool> drop(static_cast<size_t>(text.MaxId) + 1);
     std::unordered_map<int64_t, int64_t> replace;
     for (const TEntity& e : text.Entities()) {
         // The assembly's application context serves every product.
         if (e.Type == "APPLICATION_CONTEXT") replace[e.Id] = applicationContext;
-        if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop.insert(e.Id);
-        if (part.Colour >= 0 && !text.Items.empty() && IsPresentation(e.Type)) drop.insert(e.Id);
+        if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop[e.Id] = true;
+        if (part.Colour >= 0 && !text.Items.empty() && IsPresentation(e.Type)) drop[e.Id] = true;
     }
     // The product is named after its file.
     const auto productArgs = Args(text.Find(text.Product)->Body);

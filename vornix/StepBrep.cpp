@@ -1,10 +1,14 @@
 #include "vornix/StepBrep.h"
 
-#include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
-#include <Geom_Curve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Lin.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -67,18 +71,68 @@ bool ChainWire(const TopoDS_Wire& wire, std::vector<TopoDS_Edge>& chain) {
     return chained();
 }
 
+// The surface of a face where it lies: a plane or a cylinder, else none.
+struct TSurface {
+    bool Cylinder = false;
+    gp_Ax3 Position;
+    double Radius = 0;
+};
+
+bool SurfaceOf(const TopoDS_Face& face, TSurface& out) {
+    TopLoc_Location location;
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+    if (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    if (auto plane = Handle(Geom_Plane)::DownCast(surface)) {
+        out.Cylinder = false;
+        out.Position = plane->Position();
+    } else if (auto cylinder = Handle(Geom_CylindricalSurface)::DownCast(surface)) {
+        out.Cylinder = true;
+        out.Position = cylinder->Position();
+        out.Radius = cylinder->Radius();
+    } else {
+        return false;
+    }
+    if (!location.IsIdentity()) out.Position.Transform(location.Transformation());
+    return true;
+}
+
+// The curve of an edge where it lies: a line or a circle, else none.
+struct TCurve {
+    bool Circle = false;
+    gp_Ax2 Position; // a line's location and direction in its main axis
+    double Radius = 0;
+};
+
+bool CurveOf(const TopoDS_Edge& edge, TCurve& out) {
+    if (BRep_Tool::Degenerated(edge)) return false;
+    TopLoc_Location location;
+    double first, last;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
+    if (auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+    if (auto line = Handle(Geom_Line)::DownCast(curve)) {
+        out.Circle = false;
+        out.Position = gp_Ax2(line->Lin().Location(), line->Lin().Direction());
+    } else if (auto circle = Handle(Geom_Circle)::DownCast(curve)) {
+        out.Circle = true;
+        out.Position = circle->Position();
+        out.Radius = circle->Radius();
+    } else {
+        return false;
+    }
+    if (!location.IsIdentity()) out.Position.Transform(location.Transformation());
+    return true;
+}
+
 bool CanWriteFace(const TopoDS_Face& face) {
-    const GeomAbs_SurfaceType type = BRepAdaptor_Surface(face, Standard_False).GetType();
-    if (type != GeomAbs_Plane && type != GeomAbs_Cylinder) return false;
-    std::vector<TopoDS_Edge> chain;
+    TSurface surface;
+    if (!SurfaceOf(face, surface)) return false;
     for (TopoDS_Iterator w(face); w.More(); w.Next()) {
-        if (w.Value().ShapeType() != TopAbs_WIRE || !ChainWire(TopoDS::Wire(w.Value()), chain)) return false;
-        for (const TopoDS_Edge& edge : chain) {
-            if (BRep_Tool::Degenerated(edge)) return false;
-            double f, l;
-            if (BRep_Tool::Curve(edge, f, l).IsNull()) return false;
-            const GeomAbs_CurveType curve = BRepAdaptor_Curve(edge).GetType();
-            if (curve != GeomAbs_Line && curve != GeomAbs_Circle) return false;
+        if (w.Value().ShapeType() != TopAbs_WIRE) return false;
+        for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
+            TCurve curve;
+            if (e.Value().ShapeType() != TopAbs_EDGE || !CurveOf(TopoDS::Edge(e.Value()), curve))
+                return false;
         }
     }
     return true;
@@ -108,7 +162,7 @@ class TBrepWriter {
         std::vector<TopoDS_Edge> chain;
         for (TopoDS_Iterator w(face); w.More(); w.Next()) {
             const TopoDS_Wire& wire = TopoDS::Wire(w.Value());
-            ChainWire(wire, chain);
+            if (!ChainWire(wire, chain)) throw TCannotWriteBrep();
             std::string edges;
             for (const TopoDS_Edge& edge : chain) {
                 const bool forward = edge.Orientation() != TopAbs_REVERSED;
@@ -125,20 +179,14 @@ class TBrepWriter {
         // STEP surfaces are placed right-handed, with their normal along the
         // placement's axis (away from a cylinder's axis); the face's normal
         // agrees with it when the face is not reversed on a right-handed surface.
-        BRepAdaptor_Surface surface(face, Standard_False);
-        gp_Ax3 position;
-        std::string geometry;
-        if (surface.GetType() == GeomAbs_Plane) {
-            position = surface.Plane().Position();
-            geometry = "PLANE(''," + Ref(Placement(position)) + ")";
-        } else {
-            const gp_Cylinder cylinder = surface.Cylinder();
-            position = cylinder.Position();
-            geometry =
-                "CYLINDRICAL_SURFACE(''," + Ref(Placement(position)) + "," + Real(cylinder.Radius()) + ")";
-        }
-        const int64_t surfaceId = W.Add(geometry);
-        const bool sameSense = (face.Orientation() != TopAbs_REVERSED) == position.Direct();
+        TSurface surface;
+        if (!SurfaceOf(face, surface)) throw TCannotWriteBrep();
+        const int64_t placement = Placement(surface.Position);
+        const int64_t surfaceId =
+            surface.Cylinder
+                ? W.Add("CYLINDRICAL_SURFACE(''," + Ref(placement) + "," + Real(surface.Radius) + ")")
+                : W.Add("PLANE(''," + Ref(placement) + ")");
+        const bool sameSense = (face.Orientation() != TopAbs_REVERSED) == surface.Position.Direct();
         return W.Add("ADVANCED_FACE('',(" + bounds + ")," + Ref(surfaceId) + (sameSense ? ",.T.)" : ",.F.)"));
     }
 
@@ -151,18 +199,17 @@ class TBrepWriter {
         const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
         const int64_t start = Vertex(TopExp::FirstVertex(forward));
         const int64_t end = Vertex(TopExp::LastVertex(forward));
-        const BRepAdaptor_Curve curve(forward);
+        TCurve curve;
+        if (!CurveOf(forward, curve)) throw TCannotWriteBrep();
+        const gp_Ax2& a = curve.Position;
         int64_t curveId;
-        if (curve.GetType() == GeomAbs_Line) {
-            const gp_Lin line = curve.Line();
-            const int64_t point = W.Point(line.Location());
-            const int64_t vector = W.Add("VECTOR(''," + Ref(W.Direction(line.Direction())) + ",1.)");
+        if (!curve.Circle) {
+            const int64_t point = W.Point(a.Location());
+            const int64_t vector = W.Add("VECTOR(''," + Ref(W.Direction(a.Direction())) + ",1.)");
             curveId = W.Add("LINE(''," + Ref(point) + "," + Ref(vector) + ")");
         } else {
-            const gp_Circ circle = curve.Circle();
-            const gp_Ax2& a = circle.Position();
             curveId = W.Add("CIRCLE(''," + Ref(W.Axis(a.Location(), a.Direction(), a.XDirection())) + "," +
-                            Real(circle.Radius()) + ")");
+                            Real(curve.Radius) + ")");
         }
         const int64_t id =
             W.Add("EDGE_CURVE(''," + Ref(start) + "," + Ref(end) + "," + Ref(curveId) + ",.T.)");

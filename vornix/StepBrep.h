@@ -10,15 +10,21 @@
 #include <TopoDS_Shape.hxx>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vornix {
 
-// Whether WriteSolids can write the shape: nothing but solids, each of one
+// Whether WriteSolids can take the shape: nothing but solids, each of one
 // closed shell whose faces are planes or cylinders and whose edges are lines
-// or circles, every wire a closed chain. A null shape qualifies (no solid).
+// or circles. A null shape qualifies (no solid).
 bool CanWriteBrep(const TopoDS_Shape& shape);
+
+// Raised by the writers when a wire does not close into one chain.
+struct TCannotWriteBrep : std::runtime_error {
+    TCannotWriteBrep() : std::runtime_error("The shape cannot be written as STEP by the stand-in's writer") {}
+};
 
 // Writes each solid of the shape as a MANIFOLD_SOLID_BREP; gives their numbers.
 std::vector<int64_t> WriteSolids(steptext::TEntityWriter& w, const TopoDS_Shape& shape);

@@ -189,16 +189,26 @@ std::vector<TopoDS_Face> MakeFaces(const Frame& f, const std::vector<vx2d::Seg>&
 }
 
 TopoDS_Shape MakePrismShape(const Prism& prism) {
-    const std::vector<TopoDS_Face> faces =
-        MakeFaces(prism.F, prism.Segs, prism.Loops, prism.Regions, prism.H0);
-    if (faces.empty()) return TopoDS_Shape();
-    const gp_Vec along = gp_Vec(prism.F.N) * (prism.H1 - prism.H0);
     std::vector<TopoDS_Shape> solids;
-    for (const TopoDS_Face& face : faces) {
-        BRepPrimAPI_MakePrism make(face, along, Standard_True);
-        if (!make.IsDone()) Fail("Cannot extrude the sketch");
-        solids.push_back(make.Shape());
+    for (const vx2d::Region& region : prism.Regions) {
+        TopoDS_Shape solid;
+        try {
+            solid = BuildRegionSolid(prism, region);
+        } catch (const Standard_Failure&) {
+            solid.Nullify();
+        }
+        if (solid.IsNull()) {
+            // A region the face-by-face builder does not take: its face extruded.
+            const std::vector<TopoDS_Face> faces =
+                MakeFaces(prism.F, prism.Segs, prism.Loops, std::vector<vx2d::Region>{region}, prism.H0);
+            BRepPrimAPI_MakePrism make(faces.front(), gp_Vec(prism.F.N) * (prism.H1 - prism.H0),
+                                       Standard_True);
+            if (!make.IsDone()) Fail("Cannot extrude the sketch");
+            solid = make.Shape();
+        }
+        solids.push_back(solid);
     }
+    if (solids.empty()) return TopoDS_Shape();
     if (solids.size() == 1) return solids.front();
     BRep_Builder builder;
     TopoDS_Compound compound;

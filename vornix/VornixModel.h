@@ -62,6 +62,9 @@ std::vector<TopoDS_Face> MakeFaces(const Frame& f, const std::vector<vx2d::Seg>&
                                    const std::vector<vx2d::Region>& regions, double h);
 // The solid(s) of a prism; a null shape when it has no region.
 TopoDS_Shape MakePrismShape(const Prism& prism);
+// The solid of one region of a prism built face by face; raises
+// Standard_Failure when a piece has no length.
+TopoDS_Shape BuildRegionSolid(const Prism& prism, const vx2d::Region& region);
 
 // Cuts the regions of cutSegs (in the frame cut) through all of the prism in
 // direction sign (+1 along cut.N, -1 against) on its 2-D profile. Gives

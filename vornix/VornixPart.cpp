@@ -293,9 +293,24 @@ class TVxFeatures : public IVXFeatures {
         // Through all: as far as the farthest body reaches along the cut.
         double length = depth;
         if (Extent == vxExtentThroughAll) {
+            // A prism's reach from its profile's box; other bodies' from their shape's.
             Bnd_Box box;
-            for (const auto& body : part->FBodies)
-                BRepBndLib::Add(body->Shape(), box);
+            for (const auto& body : part->FBodies) {
+                if (!body->FPrism) {
+                    BRepBndLib::Add(body->Shape(), box);
+                    continue;
+                }
+                const Prism& p = *body->FPrism;
+                for (const vx2d::Seg& seg : p.Segs) {
+                    const vx2d::Box2 b = vx2d::SegBox(seg);
+                    for (double h : {p.H0, p.H1}) {
+                        box.Add(p.F.ToWorld(b.x0, b.y0, h));
+                        box.Add(p.F.ToWorld(b.x1, b.y1, h));
+                        box.Add(p.F.ToWorld(b.x0, b.y1, h));
+                        box.Add(p.F.ToWorld(b.x1, b.y0, h));
+                    }
+                }
+            }
             if (box.IsVoid()) return Record(part, Name, false, "");
             double x0, y0, z0, x1, y1, z1;
             box.Get(x0, y0, z0, x1, y1, z1);

@@ -124,9 +124,10 @@ bool Unchanged(const TLoadedFile& file) {
 std::shared_ptr<const std::string> PartText(const TLoadedFile& file) {
     if (file.OwnText && Unchanged(file)) {
         std::ifstream in(file.Path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in && text) return std::make_shared<const std::string>(std::move(text).str());
+        std::string text(file.Size, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in && static_cast<std::uintmax_t>(in.gcount()) == file.Size)
+            return std::make_shared<const std::string>(std::move(text));
     }
     Handle(TDocStd_Document) doc = file.Doc;
     if (doc.IsNull()) {
@@ -228,12 +229,16 @@ std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::s
     auto file = std::make_shared<TLoadedFile>();
     try {
         if (CanWriteBrep(shape)) {
-            ReplaceFile(path, [&](std::ostream& out) {
-                WritePartText(out, name, shape, colour);
-                return true;
-            });
-            file->OwnText = true;
-        } else {
+            try {
+                ReplaceFile(path, [&](std::ostream& out) {
+                    WritePartText(out, name, shape, colour);
+                    return true;
+                });
+                file->OwnText = true;
+            } catch (const TCannotWriteBrep&) {
+            }
+        }
+        if (!file->OwnText) {
             // Shapes beyond planes and cylinders go through OpenCASCADE's translator.
             file->Doc = ShapeDocument(shape, name, colour, file->Label);
             WriteDocument(file->Doc, path);
