@@ -214,6 +214,18 @@ class TIdfPartPlacementObject {
     // Each |rotation| within 0.1 of 0, 90, 180, 270 or 360.
     bool CheckFor90DegreeIncrementRotations() const;
 
+    // ---- bodies ----
+    // The package outline receives the four lines of the box around all
+    // bodies, the name PackageName + "_Default_Brect" and the bodies' greatest
+    // height; then the bodies are dropped.
+    void PopulateOutlineFromBodies();
+    // Merges bodies that can be extruded together: extruded bodies (neither
+    // cylinder nor sphere) with height and offset within 100, the same colour
+    // and exactly the same opacity; cylinders likewise and with their three
+    // rotations within 100; a sphere stays alone. Each group is rebuilt into
+    // ordered loops. An empty body counts as extruded.
+    void GroupBodies();
+
     // ---- texts ----
     // The fixed header of the DisplayObject columns.
     static std::string ShowFields();
@@ -256,6 +268,14 @@ class TIdfPartPlacementObject {
     static double FitDesignatorTextHeight(const TOutlineObject& aText, double aAvailableHeight,
                                           double aAvailableLength, double aLargeSize, double aSmallSize,
                                           double aMinimumSize);
+    // Copies of the drawing elements (mirrored in x for a bottom placement,
+    // arcs reversed when the given list is not Top) turned by the placement's
+    // rotation, with a designator text, moved to (X, Y) / aScaleFactor; the
+    // text sized to fit their box (turned a quarter when the box is tall).
+    // Copies appended to List. EZeroDivide for a scale factor of 0.
+    void AddPadsAssemblyDrawingElements(const TBoardOutlineObjectList& aAssemblyDrawingElements,
+                                        double aLargeTextSize, double aSmalTextSize, double aMinimumTextSize,
+                                        TBoardOutlineObjectList& List, double aScaleFactor) const;
     // Copies of the drawing elements and a designator text at their centre,
     // sized to fit their box (turned a quarter when the box is tall), moved
     // into List.
@@ -401,6 +421,10 @@ class TIdfPartPlacementObjectList : public TObjectList<TIdfPartPlacementObject> 
     void UpdateForAltiumBottomPlacement();
     // Frees every placement; the list is left empty.
     void FreeObjectsInList();
+    // The package outline of the placement at index (only): a bottom one first
+    // brought from the bottom side (TransformFromBottom by -Rotation about
+    // (xo, yo)), then rotated by -Rotation about (xo, yo).
+    void XformOutline(int index, double xo, double yo);
     // ActualPart of that placement, then UpdateOtherFootprintsWithActualPart.
     void PostStepModelSaveActions(int aPlaceIndex, const std::string& aActualPartName);
     // Every package name that begins with "#" gets "_" in its place, logged.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CommonObjects/IdfPartPlacement.h"
+#include "platform/Exceptions.h"
 
 namespace {
 
@@ -86,4 +87,30 @@ void TIdfPartPlacementObject::AddCadenceAssemblyDrawingElements(
     FitTextToBox(*text, width, height, aLargeTextSize, aSmalTextSize, aMinimumTextSize);
     text->TextWidthFactor = 1.0;
     List.MoveObjectsFromList(drawing);
+}
+
+void TIdfPartPlacementObject::AddPadsAssemblyDrawingElements(
+    const TBoardOutlineObjectList& aAssemblyDrawingElements, double aLargeTextSize, double aSmalTextSize,
+    double aMinimumTextSize, TBoardOutlineObjectList& List, double aScaleFactor) const {
+    if (aAssemblyDrawingElements.Count() == 0) return;
+    TBoardOutlineObjectList drawing;
+    drawing.SetOwnsObjects(true);
+    drawing.AddFromList(aAssemblyDrawingElements);
+    double angle = FRotation;
+    if (!FTop) {
+        angle = -FRotation;
+        drawing.Mirror(true, false, false);
+    }
+    if (!drawing.Top) drawing.ReverseArcs();
+    drawing.RotateAroundPoint(angle, 0, 0);
+    double width = 0, height = 0;
+    BoxSize(drawing, width, height);
+
+    TOutlineObjectPtr text = DesignatorText(*fDesText, FDes);
+    drawing.Add(text);
+    if (aScaleFactor == 0) throw EZeroDivide();
+    drawing.AddOffsetToList(FX / aScaleFactor, FY / aScaleFactor);
+    text->TextHeight = aLargeTextSize;
+    FitTextToBox(*text, width, height, aLargeTextSize, aSmalTextSize, aMinimumTextSize);
+    List.AddDataFromList(drawing);
 }

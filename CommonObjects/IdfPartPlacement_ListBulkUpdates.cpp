@@ -76,6 +76,12 @@ void TIdfPartPlacementObjectList::FreeObjectsInList() {
     Clear();
 }
 
+void TIdfPartPlacementObjectList::XformOutline(int index, double xo, double yo) {
+    TIdfPartPlacementObject& p = *Items(index);
+    if (!p.FTop) p.FOutlineList->TransformFromBottom(-p.FRotation, xo, yo);
+    p.FOutlineList->RotateAroundPoint(-p.FRotation, xo, yo);
+}
+
 void TIdfPartPlacementObjectList::PostStepModelSaveActions(int aPlaceIndex,
                                                            const std::string& aActualPartName) {
     Items(aPlaceIndex)->FActualPart = aActualPartName;

@@ -75,3 +75,53 @@ TEST(PlacementAssemblyDrawing, CadenceElementsGetACentredDesignatorText) {
     EXPECT_EQ(wideText.StartAngle, 0);
     EXPECT_EQ(wideText.TextHeight, 1.5);
 }
+
+TEST(PlacementAssemblyDrawing, PadsElementsTurnedAndMovedToThePlacement) {
+    ScopedFontMetrics metrics;
+    TIdfPartPlacementObject top("U1", "SOIC8", "", 10, 20, 90, true);
+    auto wide = Rectangle(4, 0.9);
+    TBoardOutlineObjectList drawing;
+    top.AddPadsAssemblyDrawingElements(*wide, 1.5, 1, 0.5, drawing, 1);
+    ASSERT_EQ(drawing.Count(), 5);
+    double xl = 0, yl = 0, xh = 0, yh = 0;
+    TBoardOutlineObjectList lines;
+    for (int i = 0; i < 4; ++i)
+        lines.AddFromRecord(*drawing.GetRecord(i));
+    lines.GetBoundingRectangle(xl, yl, xh, yh);
+    EXPECT_NEAR(xl, 9.1, 1e-9); // turned a quarter: 0.9 wide, 4 tall, at (10, 20)
+    EXPECT_NEAR(xh, 10, 1e-9);
+    EXPECT_NEAR(yl, 20, 1e-9);
+    EXPECT_NEAR(yh, 24, 1e-9);
+    const TOutlineObject& text = *drawing.GetRecord(4);
+    EXPECT_EQ(text.Comment, "U1");
+    EXPECT_EQ(text.xc, 10);
+    EXPECT_EQ(text.yc, 20);
+    EXPECT_EQ(text.StartAngle, 90);
+    EXPECT_NEAR(text.TextHeight, 0.54, 1e-12);
+    EXPECT_EQ(wide->GetRecord(1)->X1, 4); // the given elements stay
+
+    // A bottom placement mirrors in x; the scale factor divides the position.
+    TIdfPartPlacementObject bottom("U2", "SOIC8", "", 10, 20, 0, false);
+    auto arc = std::make_shared<TBoardOutlineObjectList>();
+    arc->AddArc(1, 0, 0, 1, 0, 0, 1, 0, 90);
+    TBoardOutlineObjectList mirrored;
+    bottom.AddPadsAssemblyDrawingElements(*arc, 1.5, 1, 0.5, mirrored, 2);
+    EXPECT_NEAR(mirrored.GetRecord(0)->X1, -1 + 5, 1e-9);
+    EXPECT_NEAR(mirrored.GetRecord(0)->Y2, 1 + 10, 1e-9);
+    EXPECT_FALSE(mirrored.GetRecord(0)->IsCW); // mirroring keeps the direction
+    arc->Top = false;                          // a bottom drawing has its arcs reversed
+    TBoardOutlineObjectList reversed;
+    top.AddPadsAssemblyDrawingElements(*arc, 1.5, 1, 0.5, reversed, 1);
+    EXPECT_TRUE(reversed.GetRecord(0)->IsCW);
+}
+
+TEST(PlacementAssemblyDrawing, PadsScaleFactorZeroRaisesAndAddsNothing) {
+    ScopedFontMetrics metrics;
+    TIdfPartPlacementObject p("U1", "SOIC8", "", 10, 20, 0, true);
+    TBoardOutlineObjectList drawing;
+    EXPECT_THROW(p.AddPadsAssemblyDrawingElements(*Rectangle(4, 1), 1.5, 1, 0.5, drawing, 0), EZeroDivide);
+    EXPECT_EQ(drawing.Count(), 0);
+    TBoardOutlineObjectList empty;
+    p.AddPadsAssemblyDrawingElements(empty, 1.5, 1, 0.5, drawing, 0); // nothing to draw, nothing to divide
+    EXPECT_EQ(drawing.Count(), 0);
+}

@@ -195,3 +195,32 @@ TEST(PlacementListUpdates, OutlinesAndBodiesHandedOnByPartName) {
     EXPECT_EQ(otherCase.OutlineList().Count(), 0); // only exactly the first one's part name
     EXPECT_EQ(otherCase.fBodies->Count(), 0);
 }
+
+TEST(PlacementListUpdates, XformOutlineTurnsTheOutlineOfThatPlacementOnly) {
+    TIdfPartPlacementObjectList list;
+    TIdfPartPlacementObject& top = AddPlacement(list, "U1", "A", true);
+    TIdfPartPlacementObject& bottom = AddPlacement(list, "U2", "B", false);
+    top.FRotation = 90;
+    bottom.FRotation = 90;
+    top.OutlineList().AddLine(1, 0, 2, 0);
+    bottom.OutlineList().AddLine(1, 0, 2, 0);
+
+    list.XformOutline(0, 0, 0);
+    const TOutlineObject& t = *top.OutlineList().GetRecord(0);
+    EXPECT_NEAR(t.X1, 0, 1e-9); // (1, 0) turned by -90 about the origin
+    EXPECT_NEAR(t.Y1, -1, 1e-9);
+    EXPECT_EQ(bottom.OutlineList().GetRecord(0)->X1, 1); // untouched
+
+    // A bottom outline is first brought from the bottom side.
+    TBoardOutlineObjectList expected;
+    expected.AddLine(1, 0, 2, 0);
+    expected.TransformFromBottom(-90, 0, 0);
+    expected.RotateAroundPoint(-90, 0, 0);
+    list.XformOutline(1, 0, 0);
+    const TOutlineObject& b = *bottom.OutlineList().GetRecord(0);
+    EXPECT_NEAR(b.X1, expected.GetRecord(0)->X1, 1e-9);
+    EXPECT_NEAR(b.Y1, expected.GetRecord(0)->Y1, 1e-9);
+    EXPECT_NEAR(b.X1, -1, 1e-9); // turned a quarter, mirrored, a half turn, back a quarter
+    EXPECT_NEAR(b.Y1, 0, 1e-9);
+    EXPECT_THROW(list.XformOutline(2, 0, 0), EListError);
+}
