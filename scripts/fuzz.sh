@@ -3,7 +3,10 @@
 # corpora from the test fixtures (and the real boards in ../shared/boards when
 # they are there, read in place) and runs one target for a while.
 #
-#   scripts/fuzz.sh [fuzz_board|fuzz_pair] [seconds] [extra libFuzzer options]
+#   scripts/fuzz.sh [fuzz_board|fuzz_pair|fuzz_import] [seconds] [extra libFuzzer options]
+#
+# fuzz_import runs the whole import of a pair (the CAD build on the stand-in
+# included), so its inputs are kept to a few kB and each may take seconds.
 #
 # New inputs go to build-fuzz/corpus/<target>/, crashes to
 # build-fuzz/crashes/<target>/. Not part of the test command.
@@ -18,7 +21,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVORNIX_FUZZ=ON -DVORNIX_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 fi
-ninja -C "$build" fuzz_board fuzz_pair
+ninja -C "$build" fuzz_board fuzz_pair fuzz_import
 
 # Seeds: every IDF board and library file of the fixtures and the real boards
 # for the board target; every board with its library beside it, joined by a
@@ -31,7 +34,7 @@ mapfile -t files < <(find tests/fixtures ../shared/boards -type f \
 n=0
 for f in "${files[@]}"; do
   n=$((n + 1))
-  if [ "$target" != fuzz_pair ]; then
+  if [ "$target" = fuzz_board ]; then
     cp "$f" "$seeds/$n-$(basename "$f")"
     continue
   fi
@@ -47,15 +50,19 @@ for f in "${files[@]}"; do
   esac
 done
 # The inputs the targets once failed on (tests/fixtures/fuzz) seed them too.
-prefix=board-
-[ "$target" = fuzz_pair ] && prefix=pair-
+prefix=pair-
+[ "$target" = fuzz_board ] && prefix=board-
 for f in tests/fixtures/fuzz/"$prefix"*.idf; do
   [ -f "$f" ] && cp "$f" "$seeds/"
 done
 
-# The pair seeds of the real boards are up to 25 kB; keep them whole.
+# The pair seeds of the real boards are up to 25 kB; keep them whole. The
+# whole import takes their first few kB only, so that OpenCASCADE's work
+# stays short, and gets a longer time per input.
 maxlen=8192
+timeout=1
 [ "$target" = fuzz_pair ] && maxlen=28000
+[ "$target" = fuzz_import ] && maxlen=6000 && timeout=30
 
 corpus=$build/corpus/$target
 crashes=$build/crashes/$target
@@ -67,6 +74,8 @@ work=$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+# OpenCASCADE's process-wide STEP tables, as in the sanitizer test build.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/cmake/sanitizers/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 "$build/fuzz/$target" "$corpus" "$seeds" -artifact_prefix="$crashes/" \
-  -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len="$maxlen" -dict=fuzz/idf.dict "$@"
+  -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len="$maxlen" -dict=fuzz/idf.dict "$@"

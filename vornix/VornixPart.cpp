@@ -25,9 +25,20 @@ namespace vornix {
 
 namespace {
 
-void CheckFinite(std::initializer_list<double> values) {
-    for (double v : values)
+// Like a CAD system, the stand-in models within a bounded space: lengths
+// beyond a kilometre (in centimetres) are refused before they reach the
+// geometry, where they would overflow.
+constexpr double kModelSize = 1e5;
+
+void CheckCoordinates(std::initializer_list<double> values) {
+    for (double v : values) {
         if (!std::isfinite(v)) Fail("Invalid argument: a coordinate is not a finite number");
+        if (std::fabs(v) > kModelSize) Fail("Invalid argument: a coordinate lies beyond the model's size");
+    }
+}
+
+bool ValidDepth(double depth) {
+    return std::isfinite(depth) && depth > 0 && depth <= kModelSize;
 }
 
 std::shared_ptr<TVxPart> LivePart(const std::weak_ptr<TVxPart>& part) {
@@ -61,7 +72,7 @@ class TVxSurface : public IVXSurface {
   public:
     explicit TVxSurface(const TopoDS_Face& face) : FFace(face) {}
     std::shared_ptr<IVXPoint> PointAt(double U, double V) override {
-        CheckFinite({U, V});
+        CheckCoordinates({U, V});
         Handle(Geom_Surface) surface = BRep_Tool::Surface(FFace);
         if (surface.IsNull()) return nullptr;
         double u0, u1, v0, v1;
@@ -243,7 +254,7 @@ class TVxFeatures : public IVXFeatures {
         auto sketch = SketchOf(part, Sketch);
         if (Extent != vxExtentToDepth) Fail("Unsupported extent for a boss: " + std::to_string(Extent));
         const double depth = Depth.AsDouble();
-        if (!std::isfinite(depth) || depth <= 0) Fail("Invalid depth for a boss: " + Depth.AsString());
+        if (!ValidDepth(depth)) Fail("Invalid depth for a boss: " + Depth.AsString());
         const SketchRegions regions = RegionsOf(*sketch);
         if (regions.Regions.empty()) return Record(part, Name, true, "The sketch has no closed region");
         if (LoopsCross(sketch->FFigures.Segs(), regions.Loops))
@@ -283,7 +294,7 @@ class TVxFeatures : public IVXFeatures {
         double depth = 0;
         if (Extent == vxExtentToDepth) {
             depth = Depth.AsDouble();
-            if (!std::isfinite(depth) || depth <= 0) Fail("Invalid depth for a cut: " + Depth.AsString());
+            if (!ValidDepth(depth)) Fail("Invalid depth for a cut: " + Depth.AsString());
         }
         const SketchRegions regions = RegionsOf(*sketch);
         if (regions.Regions.empty()) return Record(part, Name, true, "The sketch has no closed region");
@@ -558,7 +569,7 @@ std::shared_ptr<IVXSketchAnalysis> TVxSketch::Analyse(bool CheckEnds, bool Check
 
 std::shared_ptr<IVXFigure> TVxSketch::AddLine(double X1, double Y1, double X2, double Y2) {
     CheckAlive();
-    CheckFinite({X1, Y1, X2, Y2});
+    CheckCoordinates({X1, Y1, X2, Y2});
     FFigures.AddLine({X1, Y1}, {X2, Y2});
     return std::make_shared<TVxFigure>("Line");
 }
@@ -571,7 +582,7 @@ std::shared_ptr<IVXFigure> TVxSketch::AddCircle(double XC, double YC, const Vari
     } catch (const EOleError& e) {
         Fail("Invalid radius: " + e.Message());
     }
-    CheckFinite({XC, YC, r});
+    CheckCoordinates({XC, YC, r});
     if (r < 0) Fail("Invalid radius: negative");
     FFigures.AddCircle({XC, YC}, r);
     return std::make_shared<TVxFigure>("Circle");
@@ -580,14 +591,14 @@ std::shared_ptr<IVXFigure> TVxSketch::AddCircle(double XC, double YC, const Vari
 std::shared_ptr<IVXFigure> TVxSketch::AddArc(double XC, double YC, double XS, double YS, double XE,
                                              double YE) {
     CheckAlive();
-    CheckFinite({XC, YC, XS, YS, XE, YE});
+    CheckCoordinates({XC, YC, XS, YS, XE, YE});
     FFigures.AddArc({XC, YC}, {XS, YS}, {XE, YE});
     return std::make_shared<TVxFigure>("Arc");
 }
 
 std::shared_ptr<IVXFigure> TVxSketch::AddRectangle(double X1, double Y1, double X2, double Y2) {
     CheckAlive();
-    CheckFinite({X1, Y1, X2, Y2});
+    CheckCoordinates({X1, Y1, X2, Y2});
     FFigures.AddRectangle({X1, Y1}, {X2, Y2});
     return std::make_shared<TVxFigure>("Rectangle");
 }

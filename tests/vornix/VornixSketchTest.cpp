@@ -175,6 +175,11 @@ TEST(SketchErrors, BadCallsRaiseEOleException) {
     EXPECT_THROW(figures->AddCircle(0, 0, Variant("wide")), EOleException);
     EXPECT_THROW(figures->AddCircle(0, 0, Variant(-1.0)), EOleException);
     EXPECT_THROW(figures->AddLine(0, 0, std::nan(""), 1), EOleException);
+    // Lengths beyond a kilometre (in centimetres) are beyond the model's size.
+    EXPECT_THROW(figures->AddLine(0, 0, 1e300, 1), EOleException);
+    EXPECT_THROW(figures->AddArc(0, 0, 1e5 + 1, 0, 0, 1e5 + 1), EOleException);
+    EXPECT_THROW(figures->AddCircle(0, 0, Variant(2e5)), EOleException);
+    EXPECT_NO_THROW(figures->AddLine(-1e5, -1e5, 1e5, 1e5));
     EXPECT_THROW(sketch->EndEdit(), EOleException);
     EXPECT_THROW(part->Sketches()->Add(0, nullptr, "None"), EOleException);
     EXPECT_THROW(Supports<IVXPartDesign>(part)->DesignPlanes()->Item(Variant(3)), EOleException);
