@@ -544,6 +544,23 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void SaveListPropertiesInFirstElement();
     static void SavePropertiesOfListsInFirstElement(const TOutlineLists& Lists);
     void RestoreListPropertiesFromFirstElement();
+    // Copies of the elements of every list, then the loops rebuilt with aTol.
+    bool PopulateFromObjectLists(const TOutlineLists& aLists, double aTol);
+    // Copies of aList's elements appended, then the loops rebuilt with aTol;
+    // False for an empty aList.
+    bool AppendFromList(const TBoardOutlineObjectList& aList, double aTol);
+    // The inner shapes (all but the first, the outer outline) become one
+    // element each, circles where LinesToCircle finds one; True when every
+    // inner shape did. False, and the list unchanged, when the shapes do not close.
+    bool ConvertShapesToDrilledHoleElements(double aTol);
+    // The list keeps only its inner shapes, as loops rebuilt with aTol.
+    bool ConvertShapesToCutOutElements(double aTol);
+
+    // ---- silk-screen chaining ----
+    // Copies of the loose elements chained end to start into lists appended to
+    // List: a closed chain (Closed True), a circle-like element alone, and a
+    // chain that nothing continues as an open list of its own (Closed False).
+    void CreateSilkScreenOutline(TOutlineLists& List, double tolerance) const;
 
     // ---- shape adders ----
     // The list becomes the four lines (rotation 0) of its former box.
@@ -559,6 +576,12 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void AddRectangle(double length, double width);
     // Eight lines about (x, y): Xsize across the flats, Ysize / 2 the length
     // of each axis-parallel flat; rotated by the angle about (x, y).
+    // A rectangle about (x, y) whose corners are quarter arcs of radius
+    // CornerRadiusPercent of half the shorter side, as one closed chain; the
+    // longer side along x turned by the angle (on the bottom side also
+    // mirrored in the vertical line through (x, y)). Nothing for a zero size.
+    void AddRoundedRectangle(double x, double y, double Xsize, double Ysize, double AngleInDegrees,
+                             double CornerRadiusPercent, bool aTop);
     void AddOctagon(double x, double y, double Xsize, double Ysize, double AngleInDegrees);
     // PADS pad outlines, elements appended directly. A pad aLength by aWidth
     // whose corners are arcs (aCornerRadius > 0) or chamfers (< 0); nothing

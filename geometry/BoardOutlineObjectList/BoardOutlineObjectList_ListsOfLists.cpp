@@ -149,3 +149,40 @@ void TBoardOutlineObjectList::RestoreListPropertiesFromFirstElement() {
     ListName = GetRecord(0)->Comment;
     BodyHeight = GetRecord(0)->WidthOrHeight;
 }
+
+bool TBoardOutlineObjectList::PopulateFromObjectLists(const TOutlineLists& aLists, double aTol) {
+    for (const auto& list : aLists)
+        AddDataFromList(*list);
+    return MakeListWithTolerance(*this, aTol, aTol);
+}
+
+bool TBoardOutlineObjectList::AppendFromList(const TBoardOutlineObjectList& aList, double aTol) {
+    if (aList.Count() == 0) return false;
+    AddDataFromList(aList);
+    return MakeListWithTolerance(*this, aTol, aTol);
+}
+
+bool TBoardOutlineObjectList::ConvertShapesToDrilledHoleElements(double aTol) {
+    TOutlineLists shapes;
+    if (!CreateShapes(aTol, aTol, shapes)) return false;
+    ClearList();
+    // The first shape is the outer outline; each further one is a hole.
+    bool every = true;
+    for (int i = 1; i < shapes.Count(); ++i) {
+        shapes[i]->LinesToCircle();
+        if (shapes[i]->Count() == 1)
+            AddFromRecord(*shapes[i]->GetRecord(0));
+        else
+            every = false;
+    }
+    return every;
+}
+
+bool TBoardOutlineObjectList::ConvertShapesToCutOutElements(double aTol) {
+    TOutlineLists shapes;
+    if (!CreateShapes(aTol, aTol, shapes)) return false;
+    ClearList();
+    for (int i = 1; i < shapes.Count(); ++i)
+        AddFromList(*shapes[i]);
+    return MakeListWithTolerance(*this, aTol, aTol);
+}

@@ -78,6 +78,41 @@ void TBoardOutlineObjectList::AddOctagon(double x, double y, double Xsize, doubl
     AddDataFromList(tmp);
 }
 
+void TBoardOutlineObjectList::AddRoundedRectangle(double x, double y, double Xsize, double Ysize,
+                                                  double AngleInDegrees, double CornerRadiusPercent,
+                                                  bool aTop) {
+    if (Xsize == 0 || Ysize == 0) return;
+    // The longer side runs along x.
+    double L = Xsize, S = Ysize, angle = AngleInDegrees;
+    if (Xsize < Ysize) {
+        std::swap(L, S);
+        angle += 90;
+    }
+    const double R = S / 2 * CornerRadiusPercent / 100;
+    const double a = L / 2 - R, b = S / 2 - R;
+    TBoardOutlineObjectList tmp;
+    tmp.SetOwnsObjects(true);
+    if (R == 0) {
+        tmp.AddRectangleAsLines(x + L / 2, y + S / 2, x - L / 2, y - S / 2, angle);
+    } else {
+        // One chain counter-clockwise from the right side; the arcs get their
+        // end points from centre, radius and angles.
+        tmp.AddLine(x + L / 2, y - b, x + L / 2, y + b);
+        tmp.AddArc(0, 0, 0, 0, x + a, y + b, R, 0, 90);
+        tmp.AddLine(x + a, y + S / 2, x - a, y + S / 2);
+        tmp.AddArc(0, 0, 0, 0, x - a, y + b, R, 90, 180);
+        tmp.AddLine(x - L / 2, y + b, x - L / 2, y - b);
+        tmp.AddArc(0, 0, 0, 0, x - a, y - b, R, 180, 270);
+        tmp.AddLine(x - a, y - S / 2, x + a, y - S / 2);
+        tmp.AddArc(0, 0, 0, 0, x + a, y - b, R, 270, 0);
+        if (aTop)
+            tmp.RotateAroundPoint(angle, x, y);
+        else
+            tmp.TransformFromBottomForAltiumAscii(-angle, x, y);
+    }
+    AddDataFromList(tmp);
+}
+
 // -------------------------------------------------- PADS pad outlines
 
 void TBoardOutlineObjectList::AddPadsPadShape(double aX, double aY, double aWidth, double aLength,

@@ -288,3 +288,75 @@ TEST(ListsOfLists, ShowShapesShowsEveryList) {
     TBoardOutlineObjectList::ShowShapes(lists);
     EXPECT_EQ(prompts->Remaining(), 0);
 }
+
+TEST(ListsOfLists, PopulateAndAppendRebuildTheLoops) {
+    // A square split over two lists, one side pointing the wrong way.
+    TOutlineLists lists;
+    lists.Add(NewList());
+    lists.Add(NewList());
+    lists[0]->AddLine(0, 0, 4, 0);
+    lists[0]->AddLine(4, 4, 0, 4);
+    lists[1]->AddLine(4, 4, 4, 0);
+    lists[1]->AddLine(0, 4, 0, 0);
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    EXPECT_TRUE(l.PopulateFromObjectLists(lists, 0.001));
+    EXPECT_EQ(l.Count(), 4);
+    ExpectClosedChainOfLines(l, 0.001);
+    EXPECT_EQ(lists[0]->Count(), 2) << "copies are taken";
+
+    TBoardOutlineObjectList half;
+    half.SetOwnsObjects(true);
+    half.AddDataFromList(*lists[0]);
+    TBoardOutlineObjectList empty;
+    EXPECT_FALSE(half.AppendFromList(empty, 0.001));
+    EXPECT_EQ(half.Count(), 2);
+    EXPECT_TRUE(half.AppendFromList(*lists[1], 0.001));
+    EXPECT_EQ(half.Count(), 4);
+    ExpectClosedChainOfLines(half, 0.001);
+    EXPECT_EQ(lists[1]->Count(), 2);
+}
+
+TEST(ListsOfLists, InnerShapesToDrilledHolesAndCutOuts) {
+    auto board = [] {
+        auto l = NewList();
+        AddSquare(*l, 0, 0, 20);
+        AddSquare(*l, 2, 2, 2);
+        AddSquare(*l, 10, 10, 4);
+        return l;
+    };
+    auto holes = board();
+    EXPECT_TRUE(holes->ConvertShapesToDrilledHoleElements(0.001));
+    ASSERT_EQ(holes->Count(), 2);
+    EXPECT_EQ(holes->GetRecord(0)->Element, etCircle);
+    EXPECT_NEAR(holes->GetRecord(0)->xc, 3, 1e-9);
+    EXPECT_NEAR(holes->GetRecord(0)->yc, 3, 1e-9);
+    EXPECT_NEAR(holes->GetRecord(1)->xc, 12, 1e-9);
+
+    // An inner triangle whose first two sides are collinear gives no circle.
+    auto partly = NewList();
+    AddSquare(*partly, 0, 0, 20);
+    partly->AddLine(2, 2, 3, 2);
+    partly->AddLine(3, 2, 4, 2);
+    partly->AddLine(4, 2, 3, 3);
+    partly->AddLine(3, 3, 2, 2);
+    EXPECT_FALSE(partly->ConvertShapesToDrilledHoleElements(0.001));
+    EXPECT_EQ(partly->Count(), 0);
+
+    auto cuts = board();
+    EXPECT_TRUE(cuts->ConvertShapesToCutOutElements(0.001));
+    EXPECT_EQ(cuts->Count(), 8);
+    EXPECT_EQ(cuts->NumLoops, 2);
+    for (const auto& e : *cuts)
+        EXPECT_LT(e->X1, 20) << "the outer outline is gone";
+
+    for (bool drilled : {true, false}) {
+        auto open = NewList();
+        AddSquare(*open, 0, 0, 20);
+        open->AddLine(2, 2, 3, 2);
+        const bool ok = drilled ? open->ConvertShapesToDrilledHoleElements(0.001)
+                                : open->ConvertShapesToCutOutElements(0.001);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(open->Count(), 5) << "unchanged when the shapes do not close";
+    }
+}

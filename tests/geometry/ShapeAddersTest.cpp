@@ -245,3 +245,62 @@ TEST(ShapeAdders, TextObjectAsIdfSketchText) {
     EXPECT_EQ(noFont.FontName, "Arial");
     EXPECT_EQ(l.GetRecord(2)->Comment, "R7|RefDes|Arial|12.50||" + noFont.BuildSketchTextJustificationStr());
 }
+
+TEST(ShapeAdders, RoundedRectangle) {
+    TBoardOutlineObjectList l;
+    l.SetOwnsObjects(true);
+    l.AddRoundedRectangle(0, 0, 10, 4, 0, 50, true);
+    ExpectElements(l,
+                   {{etLine, 5, -1, 5, 1},
+                    {etArc, 5, 1, 4, 2, 4, 1, 1},
+                    {etLine, 4, 2, -4, 2},
+                    {etArc, -4, 2, -5, 1, -4, 1, 1},
+                    {etLine, -5, 1, -5, -1},
+                    {etArc, -5, -1, -4, -2, -4, -1, 1},
+                    {etLine, -4, -2, 4, -2},
+                    {etArc, 4, -2, 5, -1, 4, -1, 1}},
+                   "50 percent");
+    ExpectClosedChain(l);
+
+    TBoardOutlineObjectList plain;
+    plain.SetOwnsObjects(true);
+    plain.AddRoundedRectangle(0, 0, 10, 4, 0, 0, false);
+    ExpectElements(
+        plain,
+        {{etLine, 5, 2, -5, 2}, {etLine, -5, 2, -5, -2}, {etLine, -5, -2, 5, -2}, {etLine, 5, -2, 5, 2}},
+        "no rounding");
+
+    // 4 by 10 is 10 by 4 turned a quarter.
+    TBoardOutlineObjectList tall, turned;
+    tall.SetOwnsObjects(true);
+    turned.SetOwnsObjects(true);
+    tall.AddRoundedRectangle(1, 2, 4, 10, 0, 30, true);
+    turned.AddRoundedRectangle(1, 2, 10, 4, 90, 30, true);
+    ASSERT_EQ(tall.Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(tall.GetRecord(i)->X1, turned.GetRecord(i)->X1, 1e-12) << i;
+        EXPECT_NEAR(tall.GetRecord(i)->Y2, turned.GetRecord(i)->Y2, 1e-12) << i;
+        EXPECT_NEAR(tall.GetRecord(i)->yc, turned.GetRecord(i)->yc, 1e-12) << i;
+    }
+    ExpectClosedChain(tall);
+
+    // On the bottom side: turned by the angle, then mirrored in the vertical
+    // line through the centre with the arcs reversed.
+    TBoardOutlineObjectList top, bottom;
+    top.SetOwnsObjects(true);
+    bottom.SetOwnsObjects(true);
+    top.AddRoundedRectangle(0, 0, 10, 4, 30, 50, true);
+    top.Mirror(true, false, true);
+    bottom.AddRoundedRectangle(0, 0, 10, 4, 30, 50, false);
+    ASSERT_EQ(bottom.Count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(bottom.GetRecord(i)->X1, top.GetRecord(i)->X1, 1e-9) << i;
+        EXPECT_NEAR(bottom.GetRecord(i)->Y1, top.GetRecord(i)->Y1, 1e-9) << i;
+        EXPECT_EQ(bottom.GetRecord(i)->IsCW, top.GetRecord(i)->IsCW) << i;
+    }
+    EXPECT_TRUE(bottom.GetRecord(1)->IsCW);
+
+    l.AddRoundedRectangle(0, 0, 0, 4, 0, 50, true);
+    l.AddRoundedRectangle(0, 0, 4, 0, 0, 50, true);
+    EXPECT_EQ(l.Count(), 8);
+}
