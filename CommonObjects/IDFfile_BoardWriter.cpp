@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IDFfile_SectionKinds.h"
 #include "CommonObjects/IDFfile_WriteRules.h"
 #include "CommonObjects/WriteToIdf.h"
 #include "platform/Prompts.h"
@@ -38,51 +39,10 @@ std::string Length(double Value, const TSection& Section, const TWriteParams& p)
     return IdfLengthText(Value, Section.FUnits, p.SaveUnits, p.Precision);
 }
 
-// The keyword line and, when the kind has one in this version, the second
-// header line of an outline, keep-out or region section.
-bool OutlineHeaderLines(const TSection& s, const TWriteParams& p, std::string& Keyword, std::string& Second,
-                        bool& HasSecond) {
-    const bool idf3 = p.Idf3();
-    const std::string thickness = Length(s.FThickness, s, p);
-    const std::string layer = IdfLayerWord(s.FLayerType);
-    bool ownerOnKeyword = idf3;
-    HasSecond = true;
-    switch (s.FType) {
-    case stBOARD_OUTLINE:
-    case stPANEL_OUTLINE:
-        ownerOnKeyword = true;
-        Second = thickness;
-        break;
-    case stOTHER_OUTLINE:
-        Second = IdfTextField(s.FName) + " " + thickness;
-        if (idf3) Second += " " + layer;
-        break;
-    case stROUTE_OUTLINE:
-        Second = layer;
-        HasSecond = idf3;
-        break;
-    case stROUTE_KEEPOUT:
-        Second = layer;
-        break;
-    case stVIA_KEEPOUT:
-        HasSecond = false;
-        break;
-    case stPLACE_OUTLINE:
-        Second = layer + " " + thickness;
-        HasSecond = idf3;
-        break;
-    case stPLACE_KEEPOUT:
-        Second = layer + " " + thickness;
-        break;
-    case stPLACE_REGION:
-        Second = layer + " " + IdfTextField(s.FName);
-        break;
-    default:
-        return false;
-    }
-    Keyword = SectionKeywordLine(s.FType);
-    if (ownerOnKeyword) Keyword += " " + IdfOwnerWord(s.FOwner);
-    return true;
+// The board file's kinds whose records are loop points: outlines, keep-outs
+// and regions.
+bool IsBoardOutlineKind(TSectionType Kind) {
+    return IsOutlineKind(Kind) && SectionKind(Kind).Place == TSectionPlace::Board;
 }
 
 void WriteHeaderTo(TStringList& Target, const TIdfFile& Idf, const TSection& Section, const TWriteParams& p) {
@@ -95,12 +55,9 @@ void WriteHeaderTo(TStringList& Target, const TIdfFile& Idf, const TSection& Sec
 
 void WriteOutlineTo(TStringList& Target, TIdfFile& Idf, TSection& Section, const TWriteParams& p,
                     int MinRecords) {
-    if (Section.Count() < MinRecords) return;
-    std::string keyword, second;
-    bool hasSecond = false;
-    if (!OutlineHeaderLines(Section, p, keyword, second, hasSecond)) return;
-    Target.Add(keyword);
-    if (hasSecond) Target.Add(second);
+    if (Section.Count() < MinRecords || !IsBoardOutlineKind(Section.FType)) return;
+    for (const std::string& line : IdfSectionHeaderLines(Section, p.Version, p.Precision, p.SaveUnits))
+        Target.Add(line);
     Idf.AddSectionData(Section, Target, p.Precision, Section.FUnits, p.SaveUnits);
     Target.Add(SectionEndLine(Section.FType));
 }
@@ -173,19 +130,10 @@ TSection* FirstSectionOf(const TObjectList<TSection>& Sections, std::initializer
     return nullptr;
 }
 
+// The outline sections that the fixed-order writer writes as they stand in
+// the list (the board or panel outline goes first).
 bool IsFixedOrderOutlineKind(TSectionType Kind) {
-    switch (Kind) {
-    case stOTHER_OUTLINE:
-    case stROUTE_OUTLINE:
-    case stPLACE_OUTLINE:
-    case stROUTE_KEEPOUT:
-    case stVIA_KEEPOUT:
-    case stPLACE_KEEPOUT:
-    case stPLACE_REGION:
-        return true;
-    default:
-        return false;
-    }
+    return IsBoardOutlineKind(Kind) && Kind != stBOARD_OUTLINE && Kind != stPANEL_OUTLINE;
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 namespace {
 
-// Package name, part number, unit and height: the line after the keyword of
-// every library entry.
-std::string EntryLine(const TSection& s, int FloatPrecision, TUnitsType SaveUnits) {
-    return IdfTextField(s.FName) + " " + IdfTextField(s.FPartNumber) + " " + UnitsTypeName(SaveUnits) + " " +
-           IdfLengthText(s.FThickness, s.FUnits, SaveUnits, FloatPrecision);
+// The keyword line and the header lines of a library entry.
+void AddEntryHeader(TStringList& Target, const TSection& Section, int IDFVersion, int FloatPrecision,
+                    TUnitsType SaveUnits) {
+    for (const std::string& line : IdfSectionHeaderLines(Section, IDFVersion, FloatPrecision, SaveUnits))
+        Target.Add(line);
 }
 
 } // namespace
@@ -22,37 +22,24 @@ void TIdfFile::WriteLibraryHeader(TSection& /*Section*/, int IDFVersion, int /*F
     FLibStrings.Add(SectionEndLine(stHEADER));
 }
 
-void TIdfFile::WriteLibElecOrMechSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
+void TIdfFile::WriteLibElecOrMechSection(TSection& Section, int IDFVersion, int FloatPrecision,
                                          TUnitsType SaveUnits) {
     if (Section.Count() < 2) return;
-    FLibStrings.Add(SectionKeywordLine(Section.FType));
-    FLibStrings.Add(EntryLine(Section, FloatPrecision, SaveUnits));
+    AddEntryHeader(FLibStrings, Section, IDFVersion, FloatPrecision, SaveUnits);
     AddSectionData(Section, FLibStrings, FloatPrecision, Section.FUnits, SaveUnits);
     FLibStrings.Add(SectionEndLine(Section.FType));
 }
 
-void TIdfFile::WriteAltiumBodiesSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
+void TIdfFile::WriteAltiumBodiesSection(TSection& Section, int IDFVersion, int FloatPrecision,
                                         TUnitsType SaveUnits) {
-    if (Section.Count() < 2) return;
-    FLibStrings.Add(SectionKeywordLine(Section.FType));
-    std::string line = EntryLine(Section, FloatPrecision, SaveUnits) + " " +
-                       IdfLengthText(Section.FOffset, Section.FUnits, SaveUnits, FloatPrecision) + " " +
-                       IntToStr(Section.FBodyColour);
-    if (!Section.FCylOrSphereData.empty()) line += " " + IdfTextField(Section.FCylOrSphereData);
-    FLibStrings.Add(line);
-    AddSectionData(Section, FLibStrings, FloatPrecision, Section.FUnits, SaveUnits);
-    FLibStrings.Add(SectionEndLine(Section.FType));
+    // The body's offset, colour and cylinder-or-sphere text are header
+    // fields of its kind: the entry is written as a package is.
+    WriteLibElecOrMechSection(Section, IDFVersion, FloatPrecision, SaveUnits);
 }
 
-void TIdfFile::WriteStepModelSection(TSection& Section, int /*IDFVersion*/, int FloatPrecision,
+void TIdfFile::WriteStepModelSection(TSection& Section, int IDFVersion, int FloatPrecision,
                                      TUnitsType SaveUnits) {
-    FLibStrings.Add(SectionKeywordLine(stSTEPMODEL));
-    FLibStrings.Add(EntryLine(Section, FloatPrecision, SaveUnits));
-    std::string position;
-    for (double v :
-         {Section.FXoffset, Section.FYoffset, Section.FZOffset, Section.FXRot, Section.FYRot, Section.FZRot})
-        position += (position.empty() ? "" : " ") + IdfGeneralNumberText(v);
-    FLibStrings.Add(position);
+    AddEntryHeader(FLibStrings, Section, IDFVersion, FloatPrecision, SaveUnits);
     FLibStrings.Add(SectionEndLine(stSTEPMODEL));
 }
 

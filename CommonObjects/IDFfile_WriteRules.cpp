@@ -1,6 +1,9 @@
 // The rules every line of the IDF writer follows.
 #include "CommonObjects/IDFfile_WriteRules.h"
 
+#include <algorithm>
+
+#include "CommonObjects/IDFfile_SectionKinds.h"
 #include "CommonObjects/WriteToIdf.h"
 #include "platform/SysUtils.h"
 #include "utils/IdfStrUtils.h"
@@ -75,4 +78,69 @@ std::string IdfHeaderRecordLine(const std::string& FileKind, int Version, const 
     const bool noVersion = FileVersion.empty() || static_cast<unsigned char>(FileVersion[0]) <= ' ';
     return FileKind + " " + IntToStr(Version) + ".0 " + IdfTextField(Source) + " " + IdfDateTimeStr() + " " +
            (noVersion ? std::string("1") : FileVersion.substr(0, 1));
+}
+
+namespace {
+
+// The text of one header field of a section as the writer writes it; "" for
+// a field that is left out.
+std::string HeaderFieldText(const THeaderField& Field, const TSection& s, int Precision,
+                            TUnitsType SaveUnits) {
+    switch (Field.Role) {
+    case THeaderRole::Owner:
+        return IdfOwnerWord(s.FOwner);
+    case THeaderRole::Layer:
+        return IdfLayerWord(s.FLayerType);
+    case THeaderRole::Name:
+        return IdfTextField(s.FName);
+    case THeaderRole::PartNumber:
+        return IdfTextField(s.FPartNumber);
+    case THeaderRole::Units:
+        return UnitsTypeName(SaveUnits);
+    case THeaderRole::Height:
+        return IdfLengthText(s.FThickness, s.FUnits, SaveUnits, Precision);
+    case THeaderRole::Offset:
+        return IdfLengthText(s.FOffset, s.FUnits, SaveUnits, Precision);
+    case THeaderRole::Colour:
+        return IntToStr(s.FBodyColour);
+    case THeaderRole::CylOrSphere:
+        return s.FCylOrSphereData.empty() ? std::string() : IdfTextField(s.FCylOrSphereData);
+    case THeaderRole::Position: {
+        const double position[] = {s.FXoffset, s.FYoffset, s.FZOffset, s.FXRot, s.FYRot, s.FZRot};
+        return Field.Index < std::size(position) ? IdfGeneralNumberText(position[Field.Index])
+                                                 : std::string();
+    }
+    }
+    return "";
+}
+
+} // namespace
+
+std::vector<std::string> IdfSectionHeaderLines(const TSection& Section, int Version, int Precision,
+                                               TUnitsType SaveUnits) {
+    const TIdfSectionKind& kind = SectionKind(Section.FType);
+    std::vector<THeaderField> fields(HeaderFields(kind, Version).begin(), HeaderFields(kind, Version).end());
+    const int linesAfter = HeaderLinesAfterKeyword(kind, Version);
+    // The board (panel) outline keeps its owner on the keyword line in IDF 2
+    // as well, where the reader passes over it.
+    if ((Section.FType == stBOARD_OUTLINE || Section.FType == stPANEL_OUTLINE) && Version <= 2)
+        fields.push_back({THeaderRole::Owner, 1, 1});
+    // A field that the reader can do without is left out (an IDF 2 other
+    // outline has no layer field), but for a body's cylinder-or-sphere text.
+    std::erase_if(fields, [](const THeaderField& f) {
+        return f.Absent == TAbsentField::Kept && f.Role != THeaderRole::CylOrSphere;
+    });
+    std::stable_sort(fields.begin(), fields.end(), [](const THeaderField& a, const THeaderField& b) {
+        return a.Line != b.Line ? a.Line < b.Line : a.Index < b.Index;
+    });
+
+    std::vector<std::string> lines(1 + linesAfter);
+    lines[0] = SectionKeywordLine(Section.FType);
+    for (const THeaderField& f : fields) {
+        const std::string text = HeaderFieldText(f, Section, Precision, SaveUnits);
+        if (text.empty() || f.Line < 1 || f.Line > lines.size()) continue;
+        std::string& line = lines[f.Line - 1];
+        line += (line.empty() ? "" : " ") + text;
+    }
+    return lines;
 }

@@ -2,6 +2,7 @@
 // The rules every line of the IDF writer follows: numbers, lengths in the
 // written unit, text fields and enumeration words.
 #include <string>
+#include <vector>
 
 #include "CommonObjects/IDFfile.h"
 
@@ -32,3 +33,13 @@ std::string IdfHeaderRecordLine(const std::string& FileKind, int Version, const 
                                 const std::string& FileVersion);
 // The keyword and end lines of a section kind come from the table of
 // section kinds (SectionKeywordLine, SectionEndLine).
+// The keyword line and the header lines after it of an outline section or a
+// library entry, laid out as the table of section kinds has the reader read
+// them in the version: the owner on the keyword line, names, layers, units
+// (the written unit), heights and offsets (converted), colour, cylinder or
+// sphere text and STEP position. Two lines differ from what the reader takes:
+// a board (panel) outline keeps its owner in IDF 2, and a field the reader
+// can do without is left out (but a body's cylinder-or-sphere text that is
+// not empty).
+std::vector<std::string> IdfSectionHeaderLines(const TSection& Section, int Version, int Precision,
+                                               TUnitsType SaveUnits);
