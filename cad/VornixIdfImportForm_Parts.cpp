@@ -146,6 +146,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
     if (Session) {
         UpDateCaption("Saving PCB Part: " + Name);
+        auto SaveStarted = std::chrono::steady_clock::now();
         try {
             if (InVaultMode()) {
                 Session->SaveToFolder(GetTempFolder());
@@ -157,6 +158,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
         } catch (const std::exception& e) {
             ReportException("Exception on Save for : " + Name, e.what());
         }
+        ReportStepTime("Saving board part", SaveStarted);
         UpDateCaption("");
     }
 }

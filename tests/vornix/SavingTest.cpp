@@ -22,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<IVXPartModel> MakeBlock(const std::shared_ptr<IVXRoot>& root, const std::string& name) {
-    auto part = root->NewPart(name, 0);
-    auto sketch = part->Sketches()->Add(0, XyPlane(part), name);
-    sketch->Figures()->AddRectangle(0, 0, 2, 1);
-    EXPECT_FALSE(Boss(part, sketch, 0.5, false)->Failed());
-    return part;
-}
-
 std::set<std::string> FilesIn(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))

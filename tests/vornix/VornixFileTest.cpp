@@ -13,15 +13,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A 2 x 1 x 0.5 block standing on the XY plane at the origin.
-std::shared_ptr<IVXPartModel> MakeBlock(const std::shared_ptr<IVXRoot>& root, const std::string& name) {
-    auto part = root->NewPart(name, 0);
-    auto sketch = part->Sketches()->Add(0, XyPlane(part), name);
-    sketch->Figures()->AddRectangle(0, 0, 2, 1);
-    EXPECT_FALSE(Boss(part, sketch, 0.5, false)->Failed());
-    return part;
-}
-
 TEST(VornixFile, PartSavedAndReadBackKeepsVolumeInCentimetres) {
     TempDir folder;
     auto root = NewRoot();

@@ -31,6 +31,16 @@ inline std::shared_ptr<IVXFeature> Boss(const std::shared_ptr<IVXPartModel>& par
                                      reverse, Variant(0), false, name, 0LL, 0LL);
 }
 
+// A 2 x 1 x 0.5 block standing on the XY plane at the origin.
+inline std::shared_ptr<IVXPartModel> MakeBlock(const std::shared_ptr<IVXRoot>& root,
+                                               const std::string& name) {
+    auto part = root->NewPart(name, 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), name);
+    sketch->Figures()->AddRectangle(0, 0, 2, 1);
+    EXPECT_FALSE(Boss(part, sketch, 0.5, false)->Failed());
+    return part;
+}
+
 inline std::shared_ptr<IVXFeature> CutThroughAll(const std::shared_ptr<IVXPartModel>& part,
                                                  const std::shared_ptr<IVXSketch>& sketch,
                                                  const std::string& name = "Cut") {
