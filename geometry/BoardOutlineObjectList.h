@@ -607,6 +607,22 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // sphere. An empty list stays empty (False).
     bool ConvertSphereToElements();
 
+    // ---- hole grouping and list comparison ----
+    // Copies of the circles and holes of aHoleType go into one owning list per
+    // plating and size text (Rad formatted with aHoleSizeFormat), appended to
+    // aLists plated first: "Plated" or "NonPlated", the type word, "_", the size.
+    void GroupHolesByTypeSizeAndPlating(TOutlineLists& aLists, TIdfHoleType aHoleType,
+                                        const std::string& aHoleSizeFormat) const;
+    // The first element centred on aObj's centre within aTol; -1 when none.
+    int GetIndexOfMatchingHoleCoords(const TOutlineObject& aObj, double aTol) const;
+    static bool CompareHoleRad(const TOutlineObject& aHole1, const TOutlineObject& aHole2, double aTol);
+    // Every hole of aList1 has a hole of aList2 with the same centre and radius.
+    static bool CompareListsOfHoles(const TBoardOutlineObjectList& aList1,
+                                    const TBoardOutlineObjectList& aList2, double aTol);
+    // The bounding rectangles and their centres agree within aTol.
+    static bool CompareListsSimple(const TBoardOutlineObjectList& aList1,
+                                   const TBoardOutlineObjectList& aList2, double aTol);
+
     // ---- copies and moves between lists and lists of lists ----
     // A copy is made of new elements; a move hands over the same elements.
     // New lists made here own their elements.
