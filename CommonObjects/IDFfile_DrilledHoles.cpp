@@ -376,9 +376,10 @@ void TIdfFile::DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aH
             (aHoleFilterIsActive &&
              !rec->HoleFilterTest(aIsGreaterThan, aHoleFilterValueInMeters, HoleFilterTolerance)))
             continue;
-        if (!(rec->Rad > 0)) {
-            // A hole without a size cuts nothing and would leave the class's
-            // sketch open: it is left out, and said so.
+        if (!(rec->Rad > HoleShapeTolerance)) {
+            // A hole without a size (or smaller than the shape tolerance)
+            // cuts nothing and would leave the class's sketch open: it is
+            // left out, and said so.
             FErrorLog.Add("Warning : Hole of diameter " +
                           FloatToStr(ConvertUnits(FOutputUnits, utMM, 2 * rec->Rad)) + " left out of " +
                           listName + " : " + FloatToStr(ConvertUnits(FOutputUnits, utMM, rec->xc)) + ", " +

@@ -63,11 +63,13 @@ const DamagedBoard kBoards[] = {
     // with a gap of 0.00008 mm: joined at the gap.
     {"roundgap", AreaCm3(kPi / 2 * (20 * 20 + 19.99996 * 19.99996)), {}},
     // A hole beside the board cuts nothing: its class's cut fails. A hole
-    // of diameter 0 is left out of its class, which is cut without it.
+    // of diameter 0, or too small to be drawn, is left out of its class,
+    // which is cut without it.
     {"holes",
      kBoardCm3 - 2 * kPi * 0.05 * 0.05 * 0.16,
      {"Cut Extrude failed for NonPlatedMountingHoles",
-      "Warning : Hole of diameter 0 left out of PlatedPinHoles : 20, 10 {mm}"}},
+      "Warning : Hole of diameter 0 left out of PlatedPinHoles : 20, 10 {mm}",
+      "Warning : Hole of diameter 1E-7 left out of PlatedPinHoles : 25, 10 {mm}"}},
     // Names with a Latin-1 byte, in files written by a Windows tool.
     {"latin1", kBoardCm3, {}},
     // A component whose package has neither a part file nor a library
