@@ -1,6 +1,9 @@
 // From sections to outline lists: the elements of one section, the closed
 // board (or panel) shape and its cut-outs.
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
@@ -40,6 +43,74 @@ bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDa
     auto outlinePoint = [](const TDataRec& r) { return r.RecType == rtLINE || r.RecType == rtARC; };
     return &Previous != &ChainStart && Current.RecType == rtLINE && outlinePoint(Previous) &&
            outlinePoint(ChainStart) && ChainStart.X == Previous.X && ChainStart.Y == Previous.Y;
+}
+
+// A closed shape as a polygon: the ends of its lines, and its arcs and
+// circles in steps of at most 22.5 degrees.
+std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape) {
+    constexpr double TwoPi = 6.283185307179586;
+    std::vector<TRealPoint> points;
+    auto along = [&](double xc, double yc, double r, double a0, double sweep) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / 16))));
+        for (int k = 0; k < steps; ++k) {
+            const double a = a0 + sweep * k / steps;
+            points.push_back({xc + r * std::cos(a), yc + r * std::sin(a)});
+        }
+    };
+    for (const auto& e : Shape) {
+        if (e->Element == etArc) {
+            const double a0 = std::atan2(e->Y1 - e->yc, e->X1 - e->xc);
+            double sweep = std::atan2(e->Y2 - e->yc, e->X2 - e->xc) - a0;
+            if (e->IsCW) {
+                while (sweep >= 0)
+                    sweep -= TwoPi;
+            } else {
+                while (sweep <= 0)
+                    sweep += TwoPi;
+            }
+            along(e->xc, e->yc, e->Rad, a0, sweep);
+        } else if (e->Element == etCircle || e->Element == etHole) {
+            along(e->xc, e->yc, e->Rad, 0, TwoPi);
+        } else {
+            points.push_back({e->X1, e->Y1});
+        }
+    }
+    return points;
+}
+
+bool InsidePolygon(const std::vector<TRealPoint>& Poly, const TRealPoint& P) {
+    bool inside = false;
+    for (size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++) {
+        const TRealPoint& a = Poly[i];
+        const TRealPoint& b = Poly[j];
+        if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool SegmentsCross(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
+    auto side = [](const TRealPoint& p, const TRealPoint& q, const TRealPoint& r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
+    return ((d1 > 0) != (d2 > 0) || d1 == 0 || d2 == 0) && ((d3 > 0) != (d4 > 0) || d3 == 0 || d4 == 0);
+}
+
+// True when a cut-out reaches into the board shape: a point of it inside
+// the board, the board inside it, or their outlines crossing.
+bool CutOutMeetsBoard(const TBoardOutlineObjectList& Board, const TBoardOutlineObjectList& CutOut) {
+    const std::vector<TRealPoint> board = ShapePolygon(Board);
+    const std::vector<TRealPoint> cut = ShapePolygon(CutOut);
+    if (board.size() < 3 || cut.size() < 3) return true; // nothing to judge by
+    for (const TRealPoint& p : cut)
+        if (InsidePolygon(board, p)) return true;
+    if (InsidePolygon(cut, board.front())) return true;
+    for (size_t i = 0; i < cut.size(); ++i)
+        for (size_t j = 0; j < board.size(); ++j)
+            if (SegmentsCross(cut[i], cut[(i + 1) % cut.size()], board[j], board[(j + 1) % board.size()]))
+                return true;
+    return false;
 }
 
 bool ListHoldsElement(const TBoardOutlineObjectList& List, const TOutlineObject& Element) {
@@ -230,6 +301,12 @@ void TIdfFile::CutOutsToLists(TOutlineLists& Lists) {
         cutOut->SetOwnsObjects(true);
         cutOut->AddFromList(*shapes[i]);
         if (cutOut->Count() == 0) continue;
+        // A closed loop wholly beside the board would be extruded as material
+        // of its own: it is left out, and said so.
+        if (shapes[i]->Closed && !CutOutMeetsBoard(*shapes[0], *shapes[i])) {
+            FErrorLog.Add("Cut-out outside the board left out : Loop " + IntToStr(i));
+            continue;
+        }
         const int j = Lists.Add(cutOut);
         FVerifyLog.Add("Loop " + IntToStr(i) + " | Index : " + IntToStr(j));
         cutOut->ListName = "CutOut_" + IntToStr(j);

@@ -57,6 +57,9 @@ const DamagedBoard kBoards[] = {
     {"openloops",
      AreaCm3(50 * 40 - 10 * 10),
      {"Outline not closed : BOARD_OUTLINE | Loop 1", "Outline not closed : PlaceKeepout_1_Top | Loop 0"}},
+    // A cut-out beside the board is left out (it would be extruded as
+    // material of its own); the one inside is cut.
+    {"outsidecut", AreaCm3(50 * 40 - kPi * 4), {"Cut-out outside the board left out : Loop 1"}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
