@@ -41,6 +41,10 @@ TIdfHoleType HoleTypeToIdfHoleType(THoleType aHoleType);
 // header records.
 std::string IdfDateTimeStr();
 
+// The hole class a name speaks of ("Pin", "Via", "Mounting", "Tooling",
+// "Other", in that order; case respected); htNONE when none.
+THoleType HoleTypeFromName(const std::string& aName);
+
 // ---- files ----
 
 struct TFilePath {
@@ -319,6 +323,82 @@ class TIdfFile {
     // The plating word ("Plated", "NonPlated") and the hole word ("PinHoles",
     // "ViaHoles", ...); plated vias are "ViaHoles" alone.
     static std::string DrilledHolesListName(TPlatingStyle aPlatingStyle, THoleType aHoleType);
+
+    // ---- codecs: plating, layers, angles, holes, attribute names ----
+    // psPTH for True, psNPTH for False.
+    static TPlatingStyle PlatingStyleFromBoolean(bool aPlated);
+    // ltTOP for True, ltBOTTOM for False.
+    static TLayerType TopOrBottomLayerFromBoolean(bool aTop);
+    // "TOP", "BOTTOM", "BOTH", "ALL" (and "INNER" outside IDF 2), ASCII case
+    // ignored; any other word gives ltTOP.
+    static TLayerType LayerTypeFromLayerStr(const std::string& aLayerStr, int aIdfVersion);
+    // A placement angle seen from the given side: on the bottom 180 degrees
+    // are added (up to 180) or taken off; 360 becomes 0.
+    static double GetIdfAngle(bool aTop, double aAngle);
+    // The section kind of a keep-out or outline kind; stNONE for the board,
+    // cut-out and body kinds, which have none.
+    static TSectionType ShapeTypeToSectionType(TOutlineType aShapeType);
+    // Plating word + hole word ("NonPlatedPinHoles"); a plated via is "ViaHoles".
+    static std::string BuildHoleId(THoleType HoleType, TPlatingStyle PlatingStyle);
+    // "PthPinHoleCutAttribute" ... "NpthNoneHoleCutAttribute" decoded; an
+    // unknown text leaves both outputs as they were.
+    static void HoleSectionDataFromAttributeField(const std::string& AttributeName, THoleType& HoleType,
+                                                  TPlatingStyle& PlatingStyle);
+    // The boss attribute name of a special PCB feature ("TopPadsBoss").
+    static std::string BuildSpecialPcbFeatureAttributeName(const std::string& aFeatureName, bool aTop);
+    // The attribute name of an outline section ("ROUTE_OUTLINE__Top|2"); ""
+    // for kinds without one.
+    static std::string BuildGenericIdfSectionAttributeNameWithIndex(const TSection& Section, int Index);
+    // Decodes nothing: SectionType keeps the caller's value.
+    static void DecodeSectionDataFromAttributeName(const std::string& AttributeName,
+                                                   TSectionType& SectionType);
+    // The text between the first and second "_" of the name.
+    static std::string PlaceRegionComponentGroupNameFromFeatureName(const std::string& aFeatureName);
+    // A component-group name not yet in aList, asked through the input box
+    // (the default name in test mode); "" when the user declines a name that
+    // is already taken.
+    static std::string GetPlaceRegionName(const std::string& aFeatureName,
+                                          const std::string& aDefaultRegionName, const TStringList& aList,
+                                          bool aTestMode);
+    // Text|REFDES|Font|Rotation|Side[|Justification] decoded; any other text
+    // leaves the outputs as they were. A rotation that is not a number is 0
+    // and logged.
+    void DecodeRefDesData(const std::string& DataStr, std::string& Des, std::string& FontName,
+                          double& Rotation, bool& Top, std::string& Justificationstr);
+
+    // ---- codecs: section, layer and hole names ----
+    // "BOARD_OUTLINE", "Route_Keepout", "Place_Region", ...; "" for the body kind.
+    static std::string SectionNameFromSectionType(TSectionType aSectionType);
+    static std::string SectionNameFromType(const TSection& aSection);
+    // The section name, for OTHER_OUTLINE to PLACE_REGION followed by " > "
+    // and the layer name.
+    static std::string FeatureDetailFromSectionAndLayer(TSectionType aSectionType, TLayerType aLayerType);
+    // "Top", "Bottom", "Both", "Inner", "All"; "" otherwise.
+    static std::string LayerNameFromLayerType(TLayerType LayerType);
+    // The hole class and plating a hole list name speaks of ("Non Plated"
+    // with its blank marks a non-plated one); True for a known hole class.
+    static bool DrilledHoleDataFromName(const std::string& aDrilledHoleFeatureName, THoleType& HoleType,
+                                        TPlatingStyle& PlatingStyle);
+    // "Plated" / "Non Plated" run together with the hole word, then " Hole".
+    static std::string DrilledHoleFeatureDetail(TIdfHoleType aHoleType, const TPlatingStyle& aPlatingStyle);
+    // Section kinds recognised in names, attribute values and sketch names by
+    // ordered substring tests (ASCII case ignored); stNONE when none holds.
+    static TSectionType MiscSectionTypeFromName(const std::string& aSectionName);
+    static TSectionType SectionTypeFromName(const std::string& SectionName);
+    static TSectionType SectionTypeFromAttributeValue(const std::string& aAttributeValue);
+    static TSectionType SectionTypeFromSeTracewiseAttributeValue(const std::string& aAttributeValue);
+    static TSectionType SectionTypeFromSketchName(const std::string& aSketchName);
+    static TLayerType SectionLayerTypeFromSketchNameAndLayer(const std::string& aSketchName, bool aTop);
+    // Kind, name and layer of a feature named after its section.
+    static void SectionInfoFromFeatureName(const std::string& ElementName, TSectionType& SectionType,
+                                           std::string& Name, TLayerType& Layer);
+    // Kind and layer from an attribute name ("RouteOutline", ... "Top", ...);
+    // False (ROUTE_OUTLINE) when no kind is named.
+    static bool GetPlaceOrRouteOrViaOutlineDataFromAttributeName(const std::string& aAttributeName,
+                                                                 TSectionType& SectionType,
+                                                                 TLayerType& LayerType);
+    // The first of "Top", "Bottom", "All", "Both", "Inner" the name holds; "Top" otherwise.
+    static std::string LayerTypeStringFromAttributeName(const std::string& aAttributeName);
 
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).
