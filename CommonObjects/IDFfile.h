@@ -94,6 +94,7 @@ using PDataRec = TDataRec*;
 
 class TIdfFile;
 class TIdfPartPlacementObject;
+class TGetInfoFromRegistry;
 
 // ---- sections ----
 
@@ -399,6 +400,121 @@ class TIdfFile {
                                                                  TLayerType& LayerType);
     // The first of "Top", "Bottom", "All", "Both", "Inner" the name holds; "Top" otherwise.
     static std::string LayerTypeStringFromAttributeName(const std::string& aAttributeName);
+
+    // ---- feature names and PCB-feature name tests ----
+    // The feature name of a misc outline section: kind word, index and side
+    // ("RouteKeepout_2_Bottom_"); "" for kinds that are no misc outline.
+    static std::string BuildIdfMiscOutlineSectionFeatureNameWithIndex(const TSection& Section, int Index);
+    // A new feature name base + "_" + index (or region name) + "_" + side word
+    // for a misc kind (aTypeIndex 0..6, base names from the settings store),
+    // taking the smallest index that no name of aFeatureNames uses. Side word
+    // from the z range; FeatureIndex one more than the names holding the
+    // base. A region (index 5) asks for its group name and also returns it in
+    // PlaceRegionName.
+    static std::string BuildTracewiseMiscOutlineFeatureName(const std::string& aFeatureName, int aTypeIndex,
+                                                            TGetInfoFromRegistry& aReg,
+                                                            const TStringList& aFeatureNames,
+                                                            const TStringList& aPlaceRegionNames, double aZl,
+                                                            double aZh, int& FeatureIndex,
+                                                            std::string& PlaceRegionName, bool aTestMode);
+    // The name holds (any case) aTopName or aBottomName and not "ERROR".
+    static bool PcbFeatureNameTest(const std::string& aGeometryName, const std::string& aTopName,
+                                   const std::string& aBottomName);
+    static bool SilkScreenTest(const std::string& aGeometryName);
+    static bool SilkScreenTextTest(const std::string& aGeometryName);
+    static bool PlanarPcbTest(const std::string& aGeometryName);
+    // Conductors, pads, tracks, polygons, vias, solder mask, silk screen and
+    // its text, copper, pours and planar traces.
+    static bool IsPcbFeatureOtherOutlineSectionName(const std::string& aSectionName);
+    static bool IsPcbFeatureOtherOutlineSection(const TSection& aSection);
+    // An OTHER_OUTLINE named exactly (any case) as one of the special layers.
+    static bool IsSpecialOtherOutlineSection(const TSection& Section);
+    static bool IsSpecialOtherOutlineSectionFromName(const std::string& Name);
+    // A keep-out, region or route outline section name, or one holding "Place_Outline".
+    static bool IdfOutlineTest(const std::string& OutlineName);
+    // The nine hole sketch names appended.
+    static void PopulateDrilledHolesSketchList(TStringList& SketchList);
+
+    // ---- sections built from outline lists ----
+    // New sections are appended to the section list (which owns them); the
+    // index returned is their position there. Records of a loop carry its
+    // number (DRILLED_HOLES records carry 0, as read from a file).
+    //
+    // One group of records per loop of OutlineList appended to Section; the
+    // list's NumLoops is updated.
+    void OutlineObjectListToSection(TSection& Section, TBoardOutlineObjectList& OutlineList);
+    // A NOTES section takes its records from the text of every element (an
+    // element holding the section's name is inserted at the front of Outline).
+    int CreateSectionFromOutlineList(TSectionType SectionType, const std::string& GeometryName,
+                                     TUnitsType Units, TBoardOutlineObjectList& Outline, double Thickness,
+                                     TLayerType Layer, const std::string& Comment);
+    // Name, thickness and loop count from the list.
+    int CreateSectionFromOutlineListExt(TSectionType aSectionType, TUnitsType aUnits, TLayerType aLayer,
+                                        TBoardOutlineObjectList& aList);
+    // Outline (scaled in place) and thickness converted from Units into the
+    // output unit; region and other-outline names are cut at their first "_".
+    int AddGeometrySection(TSection*& Section, TSectionType SectionType, const std::string& GeometryName,
+                           TUnitsType Units, TBoardOutlineObjectList& Outline, double Thickness,
+                           TLayerType Layer, const std::string& Comment);
+    int AddOutlineSectionFromOutlineObjectList(const std::string& SectionName, TSectionType SectionType,
+                                               TLayerType LayerType, TBoardOutlineObjectList& List,
+                                               double Thickness, TUnitsType Units);
+    // One section per loop; the index of the last, -1 for an empty list.
+    int AddMultipleOutlineSectionsFromOutlineObjectList(const std::string& SectionName,
+                                                        TSectionType SectionType, TLayerType LayerType,
+                                                        TBoardOutlineObjectList& List, double Thickness,
+                                                        TUnitsType Units);
+    // The list is moved by minus the model's offset first.
+    int AddSectionWithOffsetFromOutlineObjectList(const std::string& aSectionName, TSectionType aSectionType,
+                                                  TLayerType aLayerType, TBoardOutlineObjectList& aList,
+                                                  TUnitsType aUnits);
+    // One section per list; True when any section was added.
+    bool AddMultipleSectionsWithOffsetFromOutlineObjectLists(const std::string& aSectionName,
+                                                             TSectionType aSectionType, TLayerType aLayerType,
+                                                             const TOutlineLists& aLists, TUnitsType aUnits);
+    // All lists (emptied) as the loops of one section of the first list's kind.
+    void AddMultipleSectionsWithOffsetFromLists(const TOutlineLists& aLists, TUnitsType aUnits,
+                                                int aIdfVersion);
+    // An OTHER_OUTLINE section in metres; a bottom list has its arcs reversed.
+    int PcbFeatureListToIdf(TBoardOutlineObjectList& aList);
+    // One OTHER_OUTLINE section from all lists (emptied); a failure is logged.
+    void PcbFeaturesListsToIdf(const TOutlineLists& aLists);
+    int AddStepModelSection(const std::string& SectionName, TLayerType LayerType,
+                            const TBoardOutlineObjectList& List, double Thickness, TUnitsType Units);
+    void AddStepModelDataToSection(TSection& Section, const TStringList& List);
+    int AddHeader(const std::string& aGeometryName, TUnitsType aUnits);
+    // The number of sections of the type; a section walk in progress is left
+    // where it was.
+    int SectionCount(TSectionType SectionType);
+
+    // ---- notes sections as keyed data ----
+    // The first record's text of a NOTES section is its id; further records
+    // hold the data.
+    bool AddStringListLinesToCommentInNotesSection(TSection& Section, const TStringList& aList);
+    int CreateNotesSectionFromStringList(const std::string& aId, const TStringList& aList);
+    void AddTextToNotesSectionFromList(TSection& aSection, TBoardOutlineObjectList& aList);
+    void NotesSectionFromStringList(const std::string& aSectionId, double aXbl, double aYbl,
+                                    double aTextHeight, double aTextSpacing, const TStringList& aNotesList);
+    static std::string GetIdFromNotesSection(const TSection& aSection);
+    static bool IsSketchTextNotesSection(const TSection& aSection);
+    bool TestForSketchTextNotesSection();
+    // The first NOTES section of that id (any case) holding data; nullptr when none.
+    TSection* GetNotesSectionById(const std::string& aId);
+    bool GetAltiumOrigin(double& X, double& Y);
+    // The sketch texts of one side appended as text elements.
+    void GetRefDesTextFromNotes(bool Top, TBoardOutlineObjectList& RefDesText);
+    bool SketchTextFromNotesSection(bool aTop, TBoardOutlineObjectList& List);
+    bool ListFromNotesSection(const std::string& aId, TStringList& List);
+    bool ColourDataToList(TStringList& ColourDataList);
+    bool LoadAltiumVariantDataFromIdf(TStringList& Variants);
+    // The PDM lines, re-quoted as "|"-delimited text.
+    void PdmDataToList(TStringList& PdmDataList);
+    void AddSketchTextDataToIdfExt(const std::string& aId, const TBoardOutlineObjectList& aTopObjectList,
+                                   const TBoardOutlineObjectList& aBotObjectList);
+    // Groups are lists of outline lists; the first whose first list's name
+    // holds "TOP" (and "BOTTOM") gives the texts of that side.
+    void AddAltiumSketchTextDataToIdfFromLists(const std::string& aId,
+                                               const TObjectList<TOutlineLists>& aLists);
 
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).
