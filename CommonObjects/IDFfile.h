@@ -21,6 +21,7 @@
 #include "CommonObjects/IDFfile_SectionKinds.h"
 #include "CommonObjects/IDFfile_Vocabulary.h"
 #include "CommonObjects/IdfFileDialogs.h"
+#include "CommonObjects/ThreeDBoardsmithConstants.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/Classes.h"
 #include "platform/DateTime.h"
@@ -515,6 +516,33 @@ class TIdfFile {
     // holds "TOP" (and "BOTTOM") gives the texts of that side.
     void AddAltiumSketchTextDataToIdfFromLists(const std::string& aId,
                                                const TObjectList<TOutlineLists>& aLists);
+
+    // ---- misc outlines into sections ----
+    // A misc outline is an outline list of a keep-out, route or place outline
+    // or place region kind (OutlineType) on a layer (LayerName: "Top",
+    // "Bottom", "Both", "Inner" or "All", case respected).
+    //
+    // One new group (copies of the lists) per layer name that occurs, in the
+    // layer order Top, Bottom, Both, Inner, All; other names end in no group.
+    static void GroupMiscOutlineListsByLayer(const TOutlineLists& aLists,
+                                             TObjectList<TOutlineLists>& GroupedLists);
+    // The same per section kind, in the order ROUTE_OUTLINE, PLACE_OUTLINE,
+    // ROUTE_KEEPOUT, VIA_KEEPOUT, PLACE_KEEPOUT, PLACE_REGION.
+    static void GroupMiscOutlineListsByType(const TOutlineLists& aLists,
+                                            TObjectList<TOutlineLists>& GroupedLists);
+    // One section per list, its largest shape as loop 0 and its other shapes
+    // as further loops (for Mentor Expedition the largest shape alone, with a
+    // warning when voids are dropped); moved by minus the model's offset, in
+    // metres. A region is named by its ListComment ("PlaceRegion" when
+    // empty). True when any section was added; a list whose shapes cannot
+    // be built gives none.
+    bool HandleMiscOutlineShapesAndSendToIdf(const TOutlineLists& aGroupedLists, int aIdfVersion,
+                                             TEcadDataType aTargetIdfImporter);
+    // At most one ROUTE_OUTLINE and one PLACE_OUTLINE section; a warning for
+    // each kind with more. The section walk ends at the end of the list.
+    bool MentorExpeditionChecks();
+    // MentorExpeditionChecks for Mentor Expedition; False for every other target.
+    bool CheckIdfData(TEcadDataType aTargetIdfImporter);
 
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).
