@@ -31,8 +31,16 @@ constexpr std::pair<const char*, TSectionType> UnderscoreNames[] = {
     {"Route_Outline", stROUTE_OUTLINE}, {"Route_Keepout", stROUTE_KEEPOUT}, {"Via_Keepout", stVIA_KEEPOUT},
     {"Other_Outline", stOTHER_OUTLINE}};
 
-// The layer word of a section ("_Top_", "_Inner _" with its blank).
-std::string SideText(TLayerType Layer) {
+// The layer a feature name speaks of, ltTOP when none.
+TLayerType LayerFromFeatureName(const std::string& Name) {
+    return FirstContained<TLayerType>(
+        Name, {{"TOP", ltTOP}, {"BOTTOM", ltBOTTOM}, {"BOTH", ltBOTH}, {"INNER", ltINNER}, {"ALL", ltALL}},
+        ltTOP, true);
+}
+
+} // namespace
+
+std::string IdfLayerNamePart(TLayerType Layer) {
     switch (Layer) {
     case ltTOP:
         return "_Top_";
@@ -48,15 +56,6 @@ std::string SideText(TLayerType Layer) {
         return "_";
     }
 }
-
-// The layer a feature name speaks of, ltTOP when none.
-TLayerType LayerFromFeatureName(const std::string& Name) {
-    return FirstContained<TLayerType>(
-        Name, {{"TOP", ltTOP}, {"BOTTOM", ltBOTTOM}, {"BOTH", ltBOTH}, {"INNER", ltINNER}, {"ALL", ltALL}},
-        ltTOP, true);
-}
-
-} // namespace
 
 THoleType HoleTypeFromName(const std::string& aName) {
     return FirstContained<THoleType>(
@@ -220,7 +219,7 @@ std::string TIdfFile::BuildSpecialPcbFeatureAttributeName(const std::string& aFe
 
 std::string TIdfFile::BuildGenericIdfSectionAttributeNameWithIndex(const TSection& Section, int Index) {
     const std::string base = SectionTypeName(Section.SectType());
-    const std::string side = SideText(Section.LayerType());
+    const std::string side = IdfLayerNamePart(Section.LayerType());
     switch (Section.SectType()) {
     case stBOARD_OUTLINE:
         return base;

@@ -46,27 +46,7 @@ std::string TIdfFile::BuildIdfMiscOutlineSectionFeatureNameWithIndex(const TSect
     default:
         return "";
     }
-    std::string side;
-    switch (Section.LayerType()) {
-    case ltTOP:
-        side = "_Top_";
-        break;
-    case ltBOTTOM:
-        side = "_Bottom_";
-        break;
-    case ltBOTH:
-        side = "_Both_";
-        break;
-    case ltINNER:
-        side = "_Inner _";
-        break;
-    case ltALL:
-        side = "_All_";
-        break;
-    default:
-        side = "_";
-        break;
-    }
+    const std::string side = IdfLayerNamePart(Section.LayerType());
     if (Section.SectType() == stOTHER_OUTLINE) return base + side;
     return base + "_" + IntToStr(Index) + side;
 }
