@@ -3,6 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -58,6 +68,74 @@ std::string StandardDialogCaption(TMsgDlgType type) {
     return QCoreApplication::applicationName().toStdString();
 }
 
+bool IsLongMessage(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n') >= LongMessageLines;
+}
+
+std::unique_ptr<QDialog> MakeLongMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                            const std::string& caption) {
+    auto box = std::make_unique<QDialog>(QApplication::activeWindow());
+    box->setWindowTitle(Q(caption.empty() ? StandardDialogCaption(type) : caption));
+    QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
+    if (type == mtWarning) pixmap = QStyle::SP_MessageBoxWarning;
+    if (type == mtError) pixmap = QStyle::SP_MessageBoxCritical;
+    if (type == mtConfirmation) pixmap = QStyle::SP_MessageBoxQuestion;
+    auto* icon = new QLabel(box.get());
+    if (type != mtCustom) icon->setPixmap(box->style()->standardIcon(pixmap).pixmap(32, 32));
+    // The last line (the question, such as the copy offer) stays in sight
+    // below the scrolled text.
+    QString body = Q(text), last;
+    if (const qsizetype cut = body.lastIndexOf('\n'); cut >= 0) {
+        last = body.mid(cut + 1).trimmed();
+        body = body.left(cut);
+        if (body.endsWith('\r')) body.chop(1);
+    }
+    auto* view = new QPlainTextEdit(body, box.get());
+    view->setObjectName("LongMessageText");
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    if (buttons.Empty()) buttons = TMsgDlgButtons{mbOK};
+    auto* row = new QDialogButtonBox(box.get());
+    for (const TButtonSpec& spec : kButtons) {
+        if (!buttons.Contains(spec.Button)) continue;
+        QPushButton* b = row->addButton(QString::fromUtf8(spec.Caption), QDialogButtonBox::ActionRole);
+        b->setAutoDefault(false);
+        const TModalResult result = ModalResultOf(spec.Button);
+        QObject::connect(b, &QPushButton::clicked, box.get(),
+                         [dialog = box.get(), result] { dialog->done(result); });
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addWidget(view, 1);
+    auto* layout = new QVBoxLayout(box.get());
+    layout->addLayout(top, 1);
+    if (!last.isEmpty()) {
+        auto* question = new QLabel(last, box.get());
+        question->setObjectName("LongMessageLastLine");
+        layout->addWidget(question);
+    }
+    layout->addWidget(row);
+
+    // As large as the text asks, within the screen's available area.
+    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QFontMetrics metrics(view->font());
+    int widest = 0, lines = 0;
+    for (const QString& line : body.split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+        ++lines;
+    }
+    const int chrome = 120; // icon, buttons, margins and the window frame
+    const int width = std::min(area.width() - 40, std::max(360, widest + 90));
+    const int height = std::min(area.height() - 40, std::max(200, lines * metrics.lineSpacing() + chrome));
+    box->resize(width, height);
+    box->setMaximumSize(area.width(), area.height());
+    return box;
+}
+
 QStringList QtFiltersFromFilter(const std::string& filter) {
     QStringList out;
     const QStringList parts = Q(filter).split('|');
@@ -82,6 +160,15 @@ QStringList QtFiltersFromFilter(const std::string& filter) {
 
 TModalResult TQtPrompts::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                     const std::string& caption) {
+    if (IsLongMessage(text)) {
+        const auto box = MakeLongMessageBox(text, type, buttons, caption);
+        const int result = box->exec();
+        if (result != mrNone) return static_cast<TModalResult>(result);
+        // Escape and the close box answer Cancel, else No, else OK.
+        if (buttons.Contains(mbCancel)) return mrCancel;
+        if (buttons.Contains(mbNo)) return mrNo;
+        return buttons.Contains(mbOK) || buttons.Empty() ? mrOk : mrCancel;
+    }
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Q(caption.empty() ? StandardDialogCaption(type) : caption));
     box.setText(Q(text));

@@ -3,6 +3,7 @@
 // choosers). Created through CreateQtPrompts() in platform/qt/QtServices.h.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 
 #include "platform/Prompts.h"
@@ -19,6 +20,18 @@ class TQtPrompts : public IPrompts {
     std::string SelectFolder(const std::string& caption, const std::string& root) override;
     std::optional<TColor> ChooseColour(TColor initial) override;
 };
+
+class QDialog;
+
+// A text with more lines than this goes into a scrollable box, not a message box.
+constexpr int LongMessageLines = 30;
+bool IsLongMessage(const std::string& text);
+// The box MessageDlg shows for a long text: the text in a scrollable, selectable view,
+// the whole box no taller (nor wider) than the screen's available area, the same
+// buttons. exec() gives the modal result of the button pressed (0 for Escape or the
+// close box).
+std::unique_ptr<QDialog> MakeLongMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                            const std::string& caption);
 
 // "Board files (*.emn;*.brd)|*.emn;*.brd|All (*.*)|*.*" into Qt's filter list
 // ("Board files (*.emn *.EMN *.brd *.BRD)", "All (*)"): each pattern also in

@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,3 +115,43 @@ TEST(QtPrompts, SaveChooserMatchesNamesWithoutRegardToCase) {
 }
 
 } // namespace
+
+TEST(QtPrompts, ALongTextGoesIntoAScrollableBoxNoTallerThanTheScreen) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "Line " + std::to_string(i) + " of the outline report\n";
+    const std::string report = text.substr(0, text.size() - 1);
+    text += "\rCopy to Clipboard? ";
+    ASSERT_TRUE(IsLongMessage(text));
+    EXPECT_FALSE(IsLongMessage("one line\ntwo lines"));
+
+    const auto box = MakeLongMessageBox(text, mtError, mbYesNo, "");
+    box->show();
+    QApplication::processEvents();
+    const QRect area = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().height(), area.height());
+    EXPECT_LE(box->frameGeometry().width(), area.width());
+    auto* view = box->findChild<QPlainTextEdit*>("LongMessageText");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->toPlainText().toStdString(), report);
+    auto* question = box->findChild<QLabel*>("LongMessageLastLine");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text().toStdString(), "Copy to Clipboard?");
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    box->grab().save(QString::fromStdString(std::string(VORNIX_BINARY_DIR) + "/long_message_box.png"));
+    box->hide();
+
+    // The buttons answer as in a message box; Escape answers No.
+    TQtPrompts prompts;
+    for (const auto& [press, expected] : {std::pair{QString("Yes"), mrYes}, std::pair{QString(), mrNo}}) {
+        WhenModal([press](QWidget* w) {
+            if (press.isEmpty()) {
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->text().remove('&') == press) b->click();
+        });
+        EXPECT_EQ(prompts.MessageDlg(text, mtError, mbYesNo), expected) << press.toStdString();
+    }
+}
