@@ -142,6 +142,7 @@ void TVornixIdfImport::ImportButtonClick(QObject* Sender) {
     else
         fWindowsFileSystemAssemblyFolder = Folder;
     SaveSettings();
+    ReportUnsavedSettings();
     try {
         CreateAssembly();
     } catch (const std::exception& e) {

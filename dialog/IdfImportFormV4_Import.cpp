@@ -330,11 +330,20 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
         return false;
     }
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
+    FSettingsFailureReported = false;
+    if (FReg) FReg->ClearWriteError();
     SaveFeatureNames();
     SetRegSettings();
+    ReportUnsavedSettings();
     ApplyHeightGridToSections();
     UpdateBoardThickness(true);
     return true;
+}
+
+void TIdfImportFormV4::ReportUnsavedSettings() {
+    if (!FReg || FReg->WriteError().empty() || FSettingsFailureReported) return;
+    FImportIDF->FErrorLog.Add("Settings could not be saved : " + FReg->WriteError());
+    FSettingsFailureReported = true;
 }
 
 // ============================================================================

@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Services.h"
@@ -351,6 +352,10 @@ TLoad LoadHive(const std::string& file, THive& hive) {
 }
 
 void SaveHive(const std::string& file, const THive& hive) {
+    // A settings file the user made read-only is not replaced.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw ERegistryException("Settings file \"" + file + "\" is read-only; it is left as it is");
     const std::string temp = file + ".tmp" + std::to_string(::getpid());
     const std::string text = WriteHive(hive);
     FILE* f = std::fopen(temp.c_str(), "wb");

@@ -141,15 +141,17 @@ TDateTime TGetInfoFromRegistry::GetDateTimeFromRegistry(const std::string& aName
 // ---- Writers ----
 
 namespace {
-template <class F> bool RunWriter(TRegistry& reg, bool opened, F write) {
+template <class F> bool RunWriter(TRegistry& reg, bool opened, std::string& writeError, F write) {
     if (!opened) {
         reg.CloseKey();
+        if (writeError.empty()) writeError = "the settings key could not be opened";
         return false;
     }
     try {
         write();
-    } catch (const ERegistryException&) {
+    } catch (const ERegistryException& e) {
         reg.CloseKey();
+        if (writeError.empty()) writeError = e.what();
         return false;
     }
     reg.CloseKey();
@@ -158,23 +160,23 @@ template <class F> bool RunWriter(TRegistry& reg, bool opened, F write) {
 } // namespace
 
 bool TGetInfoFromRegistry::SetIntegerInRegistry(const std::string& aName, int aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), [&] { FRegistry->WriteInteger(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteInteger(aName, aValue); });
 }
 
 bool TGetInfoFromRegistry::SetBooleanInRegistry(const std::string& aName, bool aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), [&] { FRegistry->WriteBool(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteBool(aName, aValue); });
 }
 
 bool TGetInfoFromRegistry::SetStringInRegistry(const std::string& aName, const std::string& aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), [&] { FRegistry->WriteString(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteString(aName, aValue); });
 }
 
 bool TGetInfoFromRegistry::SetRealInRegistry(const std::string& aName, double aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), [&] { FRegistry->WriteFloat(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteFloat(aName, aValue); });
 }
 
 bool TGetInfoFromRegistry::SetDateTimeInRegistry(const std::string& aName, TDateTime aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), [&] { FRegistry->WriteDateTime(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteDateTime(aName, aValue); });
 }
 
 // ---- Read with create ----

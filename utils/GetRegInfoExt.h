@@ -58,6 +58,10 @@ class TGetInfoFromRegistry {
     bool SetRealInRegistry(const std::string& aName, double aValue);
     bool SetDateTimeInRegistry(const std::string& aName, TDateTime aValue);
 
+    // The reason the first write since ClearWriteError failed ("" when none did).
+    const std::string& WriteError() const { return FWriteError; }
+    void ClearWriteError() { FWriteError.clear(); }
+
     // Write aDefault first when the value is missing, then read.
     int GetIntegerWithCreate(const std::string& aName, int aDefault);
     double GetDoubleWithCreate(const std::string& aName, double aDefault);
@@ -93,4 +97,5 @@ class TGetInfoFromRegistry {
     virtual bool OpenDir(bool canCreate);
     std::string FRegDir;
     std::unique_ptr<TRegistry> FRegistry;
+    std::string FWriteError;
 };

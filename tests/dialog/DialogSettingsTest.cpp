@@ -1,5 +1,6 @@
 // The import dialog's stored settings: defaults on a fresh hive, everything
 // written at Create Assembly and read back at the next show.
+#include <filesystem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -262,4 +263,30 @@ TEST_F(DialogTest, UpdateAssemblyPreparesAndStaysOpen) {
     EXPECT_TRUE(Form->fOkToContinue);
     EXPECT_EQ(Form->ModalResult(), mrNone);
     EXPECT_TRUE(Reg.EntryExists("ImportAssemblyPath"));
+}
+
+TEST_F(DialogTest, SettingsThatCannotBeSavedAreReportedAndAReadOnlyFileIsLeftAlone) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    Reg.SetStringInRegistry("Kept", "as it was");
+    const std::string before = Hive.Text();
+    ASSERT_FALSE(before.empty());
+    std::filesystem::permissions(Hive.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    f.AssemblyDirCb->setChecked(false);
+    f.AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "out/"));
+    f.ImportButton->click();
+    EXPECT_TRUE(f.fOkToContinue); // the run goes on, but not "Without Errors"
+    int lines = 0;
+    for (const std::string& line : f.FImportIDF->FErrorLog)
+        if (line.rfind("Settings could not be saved : ", 0) == 0) {
+            ++lines;
+            EXPECT_NE(line.find("read-only"), std::string::npos) << line;
+        }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(Hive.Text(), before);
+    const auto perms = std::filesystem::status(Hive.Path()).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+    std::filesystem::permissions(Hive.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
