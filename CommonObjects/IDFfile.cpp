@@ -224,6 +224,12 @@ bool TIdfFile::PreFormatIdfData(bool aIgnoreLibFile) {
 
     if (aIgnoreLibFile) return result;
 
+    if (FLibStrings.Count() == 0 && FLibFile.Path.empty()) {
+        // Not beside the board and none chosen: the name the board asked for.
+        FErrorLog.Add("Library file : " + FBoardFile.Directory + FLibFile.FileName + FLibFile.Extension +
+                      " is missing and none was chosen; components are placed without outlines");
+        return result;
+    }
     if (FLibStrings.Count() == 0) {
         FErrorLog.Add("Library file : " + FLibFile.Path + " is an empty file");
         return result;

@@ -105,7 +105,11 @@ TEST(IdfPairing, MissingLibraryAsksAndACancelledChoiceLoadsTheBoardAlone) {
     EXPECT_EQ(prompts->History()[0].Options.Title, "Select IDF Library file");
     EXPECT_EQ(prompts->History()[0].Options.Filter, idf.SetLibFileBrowseExt());
     EXPECT_EQ(idf.LibFile().Path, "");
-    EXPECT_EQ(idf.ErrorLog().ToVector(), (std::vector<std::string>{"Library file :  is an empty file"}));
+    // The line names the library file the board asked for.
+    EXPECT_EQ(idf.ErrorLog().ToVector(),
+              (std::vector<std::string>{
+                  "Library file : " + dir.File("x.emp") +
+                  " is missing and none was chosen; components are placed without outlines"}));
     EXPECT_NE(idf.FindFirstSection(stPLACEMENT), nullptr);
 }
 
