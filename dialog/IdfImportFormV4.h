@@ -151,6 +151,9 @@ class TIdfImportFormV4 : public TModalForm {
     void UpdateHeightGrid(QObject* Sender = nullptr);
     bool HeightGridSelectCell(int ACol, int ARow);
     void HeightGridDrawCell(int ACol, int ARow);
+    // The package-name column as wide as its longest name, leaving the
+    // height column at least 80 pixels (a longer name is cut short).
+    void FitHeightGridColumns();
     // Leaving the grid (or a button pressed while it has the focus) leaves its
     // cell: an emptied height shows the default height.
     void HeightGridExit(QObject* Sender);

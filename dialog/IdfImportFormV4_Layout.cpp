@@ -312,6 +312,9 @@ void TIdfImportFormV4::BuildSettingsTab() {
     HeightGroupBox = MakeGroup(page, "HeightGroupBox", "Heights", 1370);
     HeightGrid = MakeGrid(HeightGroupBox, "HeightGrid", 1400, 130);
     HeightGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The height column takes what the package-name column leaves
+    // (FitHeightGridColumns).
+    HeightGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Label4 = MakeLabel(HeightGroupBox, "Label4", "Default &Height:", 1380);
     DefaultHeightEdit = MakeEdit(HeightGroupBox, "DefaultHeightEdit", 1410);
     DefaultHeightEdit->setFixedWidth(80);
@@ -469,6 +472,7 @@ void TIdfImportFormV4::BuildOptionsTab() {
         g->setContentsMargins(8, 2, 8, 4);
         g->setVerticalSpacing(1);
         auto* h = new QHBoxLayout;
+        h->setSpacing(6); // label, edit and unit apart
         h->addWidget(CopperThicknessLabel);
         h->addWidget(CopperThickness);
         h->addWidget(CopperThicknessUnitsLabel);

@@ -65,6 +65,7 @@ void TIdfImportFormV4::PageControl1Change(QObject* /*Sender*/) {
         break;
     case 1:
         SetDialogHeight(FSettingsTabHeight);
+        FitHeightGridColumns();
         break;
     case 2:
         SetDialogHeight(FOptionsPageHeight);

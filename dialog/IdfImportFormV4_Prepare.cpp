@@ -64,6 +64,7 @@ void TIdfImportFormV4::FillHeightGrid() {
     int row = AddHeightGridRowsForSections(stELECTRICAL, 0);
     AddHeightGridRowsForSections(stMECHANICAL, row);
     UpdateHeightGrid(HeightGrid);
+    FitHeightGridColumns();
 }
 
 int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int Row) {

@@ -128,6 +128,16 @@ void TIdfImportFormV4::HeightGridDrawCell(int ACol, int ARow) {
         SetCell(HeightGrid, 1, ARow, SS(DefaultHeightEdit->text()));
 }
 
+void TIdfImportFormV4::FitHeightGridColumns() {
+    const QFontMetrics metrics(HeightGrid->font());
+    int widest = 0;
+    for (int row = 0; row < HeightGrid->rowCount(); ++row)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromStdString(Cell(HeightGrid, 0, row))));
+    const int room = HeightGrid->viewport()->width() - 80;
+    HeightGrid->setColumnWidth(0, std::max(60, std::min(widest + 12, room)));
+}
+
 void TIdfImportFormV4::HeightGridExit(QObject* /*Sender*/) {
     if (HeightGrid->currentRow() >= 0) HeightGridDrawCell(1, HeightGrid->currentRow());
 }

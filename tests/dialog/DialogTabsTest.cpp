@@ -135,6 +135,38 @@ TEST_F(DialogTest, AnEmptiedHeightStillFocusedTakesTheDefaultAtCreateAssembly) {
     EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), Text(f.DefaultHeightEdit));
 }
 
+TEST_F(DialogTest, TheHeightsGridFitsItsNamesAndTheCopperRowDoesNotTouch) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    const std::string longName = "QFN48_7X7MM_EXPOSED_PAD_0.5MM_PITCH";
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    // A name that fits is shown whole; a longer one leaves the heights in sight.
+    const QFontMetrics metrics(f.HeightGrid->font());
+    const QString medium = "CAPC1608X90N_0603_LARGE";
+    TIdfImportFormV4::SetCell(f.HeightGrid, 0, 2, medium.toStdString());
+    f.FitHeightGridColumns();
+    EXPECT_GE(f.HeightGrid->columnWidth(0), metrics.horizontalAdvance(medium));
+    TIdfImportFormV4::SetCell(f.HeightGrid, 0, 1, longName);
+    f.FitHeightGridColumns();
+    EXPECT_GE(f.HeightGrid->viewport()->width() - f.HeightGrid->columnWidth(0), 80);
+    EXPECT_TRUE(
+        f.grab().save(QString::fromStdString(std::string(VORNIX_BINARY_DIR) + "/dialog_heights_grid.png")));
+
+    // The PCB-feature group of a board that has features.
+    Dir.Write("boards/features.emn", DialogFixtureText("features.emn"));
+    auto features = NewForm();
+    ShowWith(*features, "features.emn");
+    features->show();
+    features->PageControl1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const QWidget* row[] = {features->CopperThicknessLabel, features->CopperThickness,
+                            features->CopperThicknessUnitsLabel};
+    for (int i = 0; i + 1 < 3; ++i)
+        EXPECT_GE(row[i + 1]->geometry().left() - row[i]->geometry().right(), 4) << i;
+}
+
 // Typing into the default height, the heights grid and the units combo
 // ---------------------------------------------------------------------------
 
