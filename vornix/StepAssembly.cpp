@@ -193,16 +193,21 @@ bool IsPresentation(std::string_view type) {
 class TPartText {
   public:
     explicit TPartText(const std::string& text) : FEntities(ParseEntities(text)) {
-        for (size_t k = 0; k < FEntities.size(); ++k) {
-            FIndex[FEntities[k].Id] = k;
-            MaxId = std::max(MaxId, FEntities[k].Id);
-        }
+        for (const TEntity& e : FEntities)
+            MaxId = std::max(MaxId, e.Id);
+        // The texts placed are written by the stand-in or by OpenCASCADE,
+        // numbered from 1 without gaps to speak of.
+        if (MaxId > 4 * static_cast<int64_t>(FEntities.size()) + 1024)
+            Unusable("its entity numbers leave too many gaps");
+        FIndex.assign(static_cast<size_t>(MaxId) + 1, -1);
+        for (size_t k = 0; k < FEntities.size(); ++k)
+            FIndex[static_cast<size_t>(FEntities[k].Id)] = static_cast<int64_t>(k);
         FindTop();
     }
 
     const TEntity* Find(int64_t id) const {
-        const auto it = FIndex.find(id);
-        return it == FIndex.end() ? nullptr : &FEntities[it->second];
+        if (id <= 0 || id > MaxId || FIndex[static_cast<size_t>(id)] < 0) return nullptr;
+        return &FEntities[static_cast<size_t>(FIndex[static_cast<size_t>(id)])];
     }
 
     const std::vector<TEntity>& Entities() const { return FEntities; }
@@ -310,7 +315,7 @@ class TPartText {
     }
 
     std::vector<TEntity> FEntities;
-    std::unordered_map<int64_t, size_t> FIndex;
+    std::vector<int64_t> FIndex; // by entity number: its position, -1 for none
 };
 
 // Copies a part's entities under new numbers (old + offset), leaving out
