@@ -20,6 +20,11 @@ std::shared_ptr<IFormLauncher>& CurrentLauncher() {
 
 } // namespace
 
+std::optional<TNewEcadAssyAnswer> IFormLauncher::NewEcadAssy(QWidget* owner,
+                                                             const TNewEcadAssyRequest& request) {
+    return RunNewEcadAssyForm(owner, request);
+}
+
 IFormLauncher& FormLauncher() {
     static TDefaultFormLauncher defaultLauncher;
     if (CurrentLauncher()) return *CurrentLauncher();

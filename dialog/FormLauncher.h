@@ -32,6 +32,16 @@ struct TXrefEditRequest {
     std::string HelpFile, HelpTopic;
 };
 
+// What the new-ECAD mode hands to the New ECAD Assembly form, and what the
+// form gives back on OK.
+struct TNewEcadAssyRequest {
+    TGetInfoFromRegistry* Reg = nullptr; // settings store (borrowed, required)
+    std::string HelpFile, HelpTopic;
+};
+struct TNewEcadAssyAnswer {
+    std::string AssemblyPath, BoardName;
+};
+
 class IFormLauncher {
   public:
     virtual ~IFormLauncher() = default;
@@ -40,6 +50,9 @@ class IFormLauncher {
     EditSearchPaths(QWidget* owner, const TSearchPathEditRequest& request) = 0;
     // The cross-reference file name on OK, nothing when cancelled.
     virtual std::optional<std::string> EditXref(QWidget* owner, const TXrefEditRequest& request) = 0;
+    // The folder and board name on OK, nothing when cancelled. Runs the form
+    // unless a launcher scripts it.
+    virtual std::optional<TNewEcadAssyAnswer> NewEcadAssy(QWidget* owner, const TNewEcadAssyRequest& request);
 };
 
 // The process-wide launcher; until one is set, the editors of this folder
@@ -52,3 +65,4 @@ void SetFormLauncher(std::shared_ptr<IFormLauncher> launcher);
 std::optional<std::vector<std::string>> RunSearchPathEditor(QWidget* owner,
                                                             const TSearchPathEditRequest& request);
 std::optional<std::string> RunXrefEditor(QWidget* owner, const TXrefEditRequest& request);
+std::optional<TNewEcadAssyAnswer> RunNewEcadAssyForm(QWidget* owner, const TNewEcadAssyRequest& request);
