@@ -31,6 +31,10 @@ class TBoardOutlineObjectList;
 using TBoardOutlineObjectListPtr = std::shared_ptr<TBoardOutlineObjectList>;
 // A list of outline lists.
 using TOutlineLists = TObjectList<TBoardOutlineObjectList>;
+// Groups of outline lists (one group per conductor or layer).
+using TOutlineListGroups = TObjectList<TOutlineLists>;
+// Loose elements, for instance those a clean-up took out of a list.
+using TOutlineObjectList = TObjectList<TOutlineObject>;
 
 class TStringList;
 
@@ -698,6 +702,8 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // index outside the list EListError.
     void DeleteElementsByIndex(const TStringList& aDeleteList);
     static void DeleteElementsByIndexFromLists(const TStringList& aDeleteList, TOutlineLists& aLists);
+    // The same for groups of lists: the groups leave aLists unfreed.
+    static void DeleteElementsByIndexFromLists(const TStringList& aDeleteList, TOutlineListGroups& aLists);
     static void DeleteAndFreeElementsByIndexFromLists(const TStringList& aDeleteList, TOutlineLists& aLists);
     static void DeleteZeroLengthLinesFromLists(double aMaxLength, const TOutlineLists& Lists);
     // Deletes every arc whose chord has a length within aMaxLength of 0;
@@ -735,6 +741,95 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // rest are chained, and a last element back at the first point is
     // dropped. Always False.
     bool PadsPourPointsToNormalList();
+
+    // ---- polygons of every element ----
+    // ElementToPolygon for every element in order, each polygon a new list
+    // appended to Lists; False at the first element that fails (the polygons
+    // made so far stay). True for an empty list.
+    bool ElementsToPolygons(double aTol, TOutlineLists& Lists) const;
+    // The wide-line polygon of line aIndex with its far end cut at the angle
+    // between it and the next line; False for a first or last element or an
+    // element that is not a line.
+    bool LineToPolygon(int aIndex, double aTol, TOutlineLists& Lists) const;
+    // As ElementsToPolygons, a line first tried with LineToPolygon.
+    bool ElementsToPolygonsWithSmoothing(double aTol, TOutlineLists& Lists) const;
+
+    // ---- stroking variants ----
+    // Every arc replaced by its chords (sweep first, then the tolerance),
+    // every other element kept (circles too); the order stays and nothing is
+    // re-chained. The list properties stay.
+    void StrokeArcsOnly(double aSweepAngle, double aTol);
+    // StrokeArcsWithSweepAngle on every list; the results are not reported.
+    static void StrokeObjectListsWithSweepAngle(const TOutlineLists& aLists, double aTol, double aSweepAngle);
+    // StrokeArcs on every list; the lists that failed move from aLists to the
+    // end of Errors, highest index first. True when none failed.
+    static bool StrokeObjectListsWithErrorLists(TOutlineLists& aLists, double aTol, TOutlineLists& Errors);
+
+    // ---- tangent arcs for routed traces ----
+    // In a closed outline of lines, every corner where two straight segments
+    // (at multiples of 45 degrees, at least 500000 long, turning by 45
+    // degrees) are joined by six chords of one circle gets one tangent arc in
+    // place of the chords; then the outline is re-chained. Works on a copy:
+    // False, the list as it was, for fewer than 8 elements or when the
+    // re-chaining fails.
+    bool AddTangentArcsFor45DegreeTraces(double aTol);
+
+    // ---- conductor groups (a group: a list of outline lists) ----
+    // Every non-empty group of aInputLists whose first list has Top equal to
+    // aTop moves to the end of Lists; True when Lists holds any group then.
+    static bool GetListsByLayer(bool aTop, TOutlineListGroups& aInputLists, TOutlineListGroups& Lists);
+    // Copies of the lists of every non-empty group whose first list's name,
+    // upper-cased, contains aId are appended to Elements; then the arcs of
+    // every list of Elements are stroked (tolerance 2 x aTol, 15 degrees).
+    static void GetConductorElementsByName(const TOutlineListGroups& Lists, const std::string& aId,
+                                           double aTol, TOutlineLists& Elements);
+    // "Lines : ", "Arcs : " and "Circles : " with their counts, shown with
+    // the offer to copy them.
+    void ReportElementCount();
+    // One line per group that has a first list: its name, " | ", the number
+    // of lists in the group.
+    static void ReportConductorListsToStringList(const TOutlineListGroups& aLists, TStringList& List);
+    static void ShowConductorLists(const TOutlineListGroups& aLists);
+    // "Top" or "Bottom" followed by the list name.
+    std::string BuildSpecialPcbFeatureName() const;
+
+    // ---- element clean-up (removed elements are handed over, not freed) ----
+    // Lines whose ends lack a successor or a predecessor; True when any went.
+    bool RemoveFloatingLines(double aTol, TOutlineObjectList& aRemovedElements);
+    // Later duplicates of a line or arc; True when any went.
+    bool RemoveDuplicateLinesAndArcs(double aTol, TOutlineObjectList& aDupList);
+    // Lines and arcs whose ends coincide within aTol; True when any went.
+    bool RemoveZeroLengthLinesAndArcs(double aTol, TOutlineObjectList& aRemovedElements);
+    // Every rectangle taller than aMinWidth becomes a line of that height as
+    // width along its middle, shortened by half the height at each end.
+    void GraphicRectanglesToLines(double aMinWidth);
+    // Does nothing.
+    void OverlapRectangles();
+
+    // ---- smoothing outlines traced from pixels ----
+    // True when the run aList is nearly straight: its height across the chord
+    // from its first start to its last end is below aBendTol.
+    static bool SmoothingTest(double aBendTol, const TBoardOutlineObjectList& aList);
+    // Windows of 8 elements that pass SmoothingTest become one line each.
+    // Always False.
+    bool SmoothClosedShape(double aTol);
+    // SmoothClosedShape with a band of 2 x aPixelSize. Always False.
+    bool SmoothKlipperGraphicShape(double aPixelSize, double aTol);
+    static bool SmoothClosedShapes(double aTol, const TOutlineLists& aLists);
+    static bool SmoothKlipperLists(double aPixelSize, double aTol, const TOutlineLists& aLists);
+    // One-pixel vertical steps removed, their neighbours meeting at mid-height.
+    // True when any step went.
+    bool KlipperRemoveVerticlePixelLines(double aPixelSize, double aTol);
+    static bool KlipperRemoveVerticlePixelLinesForLists(double aPixelSize, double aTol,
+                                                        const TOutlineLists& Lists);
+    // Where elements i and i + 2 are both vertical pixel lines, element i
+    // reaches up to i + 2's end and i + 1 goes. True when any went.
+    bool KlipperRemoveVerticlePixelLinesByStartPoint(double aPixelSize, double aTol);
+    static bool KlipperRemoveVerticlePixelLinesByStartPointForLists(double aPixelSize, double aTol,
+                                                                    const TOutlineLists& Lists);
+    // Near-horizontal runs merged at a working scale of 1e-4; the list's
+    // elements are replaced by the smoothed ones at full scale. Always False.
+    bool SmoothBitMapShape();
 };
 
 // The name of the list that collects a chain shape building could not close.

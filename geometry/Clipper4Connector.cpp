@@ -1,6 +1,7 @@
 #include "geometry/Clipper4Connector.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
@@ -117,6 +118,43 @@ bool UnionOutlineLists(TOutlineLists& Lists) {
 
 bool IntersectOutlineLists(TOutlineLists& Lists) {
     return ClipOutlineLists(Lists, ClipperLib::ctIntersection);
+}
+
+bool ListsToClipAndSubjectPolygons(const TOutlineLists& Lists, Paths& subjects, Paths& clip) {
+    subjects.clear();
+    clip.clear();
+    if (Lists.Count() == 0 || !ListsContainLinesOnly(Lists)) return false;
+    Paths first{ListToPolygon(*Lists[0])};
+    Paths others;
+    try {
+        for (int i = 1; i < Lists.Count(); ++i)
+            if (Lists[i]->Count() > 0) others.push_back(ListToPolygon(*Lists[i]));
+    } catch (const EMathError&) {
+        return false;
+    }
+    NormalisePolygonsOrientation(others);
+    clip = std::move(first);
+    subjects = std::move(others);
+    return true;
+}
+
+bool ClipOutlineListsToLists(const TOutlineLists& Lists, ClipperLib::ClipType aClipType,
+                             TOutlineLists& OutLists) {
+    Paths subjects, clip;
+    if (!ListsToClipAndSubjectPolygons(Lists, subjects, clip)) return false;
+    Paths solution;
+    if (!ClipPolygons(subjects, clip, solution, aClipType)) return false;
+    TOutlineLists results;
+    if (!PolygonsToLists(solution, results)) return false;
+    for (const auto& result : results) {
+        result->AddListProperties(*Lists[0]);
+        OutLists.Add(result);
+    }
+    return true;
+}
+
+bool IntersectOutlineListsToLists(const TOutlineLists& Lists, TOutlineLists& OutLists) {
+    return ClipOutlineListsToLists(Lists, ClipperLib::ctIntersection, OutLists);
 }
 
 // ---- rebuilding a closed chain from polygon points ----

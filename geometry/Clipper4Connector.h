@@ -58,3 +58,18 @@ bool PolygonsToLists(const ClipperLib::Paths& solution, TOutlineLists& Lists);
 bool ClipOutlineLists(TOutlineLists& Lists, ClipperLib::ClipType aClipType);
 bool UnionOutlineLists(TOutlineLists& Lists);
 bool IntersectOutlineLists(TOutlineLists& Lists);
+
+// The clip polygon (the first list) and the subject polygons (the other
+// lists that are not empty, their orientation normalised) of Lists. False,
+// with both sets empty, when Lists is empty, a list holds anything but lines
+// or a subject list cannot be put on the grid. A first list that cannot be put
+// on the grid raises as ClipperGridValue.
+bool ListsToClipAndSubjectPolygons(const TOutlineLists& Lists, ClipperLib::Paths& subjects,
+                                   ClipperLib::Paths& clip);
+// As ClipOutlineLists, but the result lists are appended to OutLists and the
+// input lists keep their elements. False, with OutLists unchanged, when the
+// polygons cannot be made, Clipper fails or a result polygon does not chain
+// into a closed list. A first list that cannot be put on the grid raises.
+bool ClipOutlineListsToLists(const TOutlineLists& Lists, ClipperLib::ClipType aClipType,
+                             TOutlineLists& OutLists);
+bool IntersectOutlineListsToLists(const TOutlineLists& Lists, TOutlineLists& OutLists);

@@ -5,15 +5,28 @@
 #include "platform/Classes.h"
 #include "platform/SysUtils.h"
 
-void TBoardOutlineObjectList::DeleteElementsByIndex(const TStringList& aDeleteList) {
+namespace {
+
+// Takes the items named by the index lines out of aList, last line first.
+template <class T> void ExtractItemsByIndex(const TStringList& aDeleteList, TObjectList<T>& aList) {
     for (int i = aDeleteList.Count() - 1; i >= 0; --i)
-        ExtractAt(StrToInt(aDeleteList[i]));
+        aList.ExtractAt(StrToInt(aDeleteList[i]));
+}
+
+} // namespace
+
+void TBoardOutlineObjectList::DeleteElementsByIndex(const TStringList& aDeleteList) {
+    ExtractItemsByIndex(aDeleteList, *this);
 }
 
 void TBoardOutlineObjectList::DeleteElementsByIndexFromLists(const TStringList& aDeleteList,
                                                              TOutlineLists& aLists) {
-    for (int i = aDeleteList.Count() - 1; i >= 0; --i)
-        aLists.ExtractAt(StrToInt(aDeleteList[i]));
+    ExtractItemsByIndex(aDeleteList, aLists);
+}
+
+void TBoardOutlineObjectList::DeleteElementsByIndexFromLists(const TStringList& aDeleteList,
+                                                             TOutlineListGroups& aLists) {
+    ExtractItemsByIndex(aDeleteList, aLists);
 }
 
 void TBoardOutlineObjectList::DeleteAndFreeElementsByIndexFromLists(const TStringList& aDeleteList,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
 
@@ -100,4 +101,36 @@ bool TBoardOutlineObjectList::IsOneClosedChainAsItStands(double aTol) const {
             return false; // the chain would close early
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Stroking variants
+
+void TBoardOutlineObjectList::StrokeArcsOnly(double aSweepAngle, double aTol) {
+    TBoardOutlineObjectList stroked;
+    stroked.SetOwnsObjects(true);
+    for (int i = 0; i < Count(); ++i) {
+        if (GetRecord(i)->Element == etArc)
+            ArcObjectToLines(i, aTol, aSweepAngle, stroked);
+        else
+            stroked.AddFromRecord(*GetRecord(i));
+    }
+    Clear();
+    AddDataFromList(stroked);
+}
+
+void TBoardOutlineObjectList::StrokeObjectListsWithSweepAngle(const TOutlineLists& aLists, double aTol,
+                                                              double aSweepAngle) {
+    for (const auto& list : aLists)
+        list->StrokeArcsWithSweepAngle(aTol, aSweepAngle);
+}
+
+bool TBoardOutlineObjectList::StrokeObjectListsWithErrorLists(TOutlineLists& aLists, double aTol,
+                                                              TOutlineLists& Errors) {
+    std::vector<int> failed;
+    for (int i = 0; i < aLists.Count(); ++i)
+        if (!aLists[i]->StrokeArcs(aTol)) failed.push_back(i);
+    for (auto it = failed.rbegin(); it != failed.rend(); ++it)
+        Errors.Add(aLists.ExtractAt(*it));
+    return failed.empty();
 }

@@ -319,3 +319,96 @@ TEST(PolygonPointsToNormalList, PolygonThroughItsStartTwiceKeepsItsFirstLoop) {
     ExpectClosedChainOfLines(list);
     EXPECT_EQ(Corners(list), (std::set<Point>{{0, 0}, {10, 0}, {10, 10}}));
 }
+
+// ---- clipping into a second list ----
+
+TEST(ClipOutlineListsToLists, UnionAndIntersectionLandInOutListsTheInputsKeepTheirElements) {
+    for (bool intersect : {false, true}) {
+        SCOPED_TRACE(intersect ? "intersection" : "union");
+        TOutlineLists lists;
+        auto first = Square(0, 0, 10, 10);
+        first->ListName = "First";
+        first->BodyHeight = 2;
+        first->Top = false;
+        auto second = Square(5, 5, 15, 15);
+        second->ListName = "Second";
+        lists.Add(first);
+        lists.Add(second);
+        TOutlineLists out;
+        out.Add(Square(100, 100, 101, 101)); // already there: stays first
+        ASSERT_TRUE(intersect ? IntersectOutlineListsToLists(lists, out)
+                              : ClipOutlineListsToLists(lists, ClipperLib::ctUnion, out));
+        ASSERT_EQ(out.Count(), 2);
+        EXPECT_EQ(Corners(*out[0]), (std::set<Point>{{100, 100}, {101, 100}, {101, 101}, {100, 101}}));
+        const auto& result = *out[1];
+        ExpectClosedChainOfLines(result);
+        const std::set<Point> expected = intersect ? std::set<Point>{{5, 5}, {10, 5}, {10, 10}, {5, 10}}
+                                                   : std::set<Point>{{0, 0},   {10, 0}, {10, 5}, {15, 5},
+                                                                     {15, 15}, {5, 15}, {5, 10}, {0, 10}};
+        EXPECT_EQ(Corners(result), expected);
+        EXPECT_EQ(result.ListName, "First");
+        EXPECT_DOUBLE_EQ(result.BodyHeight, 2);
+        EXPECT_FALSE(result.Top);
+        // The inputs are where they were, with their own elements.
+        ASSERT_EQ(lists.Count(), 2);
+        EXPECT_EQ(lists[0], first);
+        EXPECT_EQ(lists[1], second);
+        EXPECT_EQ(Corners(*first), (std::set<Point>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+        EXPECT_EQ(Corners(*second), (std::set<Point>{{5, 5}, {15, 5}, {15, 15}, {5, 15}}));
+        for (const auto& rec : result)
+            for (const auto& input : {first, second})
+                EXPECT_EQ(input->IndexOf(rec), -1);
+    }
+}
+
+TEST(ClipOutlineListsToLists, RefusalsLeaveOutListsUnchanged) {
+    TOutlineLists out;
+    out.Add(Square(100, 100, 101, 101));
+    TOutlineLists none;
+    EXPECT_FALSE(ClipOutlineListsToLists(none, ClipperLib::ctUnion, out));
+
+    TOutlineLists withArc;
+    withArc.Add(Square(0, 0, 10, 10));
+    withArc.Add(Square(5, 5, 15, 15));
+    withArc[1]->AddArc(15, 10, 10, 15, 10, 10, 0, 0, 0);
+    EXPECT_FALSE(ClipOutlineListsToLists(withArc, ClipperLib::ctUnion, out));
+    EXPECT_FALSE(IntersectOutlineListsToLists(withArc, out));
+
+    TOutlineLists badSubject;
+    badSubject.Add(Square(0, 0, 10, 10));
+    badSubject.Add(Square(5, 5, 15, 15));
+    badSubject[1]->GetRecord(0)->Y1 = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ClipOutlineListsToLists(badSubject, ClipperLib::ctUnion, out));
+    ASSERT_EQ(out.Count(), 1);
+    EXPECT_EQ(out[0]->Count(), 4);
+}
+
+TEST(ClipOutlineListsToLists, AFirstListOffTheGridRaisesToTheCaller) {
+    TOutlineLists lists;
+    lists.Add(Square(0, 0, 10, 10));
+    lists.Add(Square(5, 5, 15, 15));
+    lists[0]->GetRecord(1)->X1 = std::numeric_limits<double>::infinity();
+    TOutlineLists out;
+    EXPECT_THROW(ClipOutlineListsToLists(lists, ClipperLib::ctUnion, out), EInvalidOp);
+    EXPECT_EQ(out.Count(), 0);
+    ClipperLib::Paths subjects{{{1, 1}}}, clip{{{2, 2}}};
+    EXPECT_THROW(ListsToClipAndSubjectPolygons(lists, subjects, clip), EInvalidOp);
+}
+
+TEST(ListsToClipAndSubjectPolygons, FirstListIsTheClipTheOthersNormalisedSubjects) {
+    TOutlineLists lists;
+    lists.Add(Square(0, 0, 10, 10));
+    lists.Add(Square(5, 5, 15, 15)); // counter-clockwise
+    lists.Add(std::make_shared<TBoardOutlineObjectList>());
+    ClipperLib::Paths subjects, clip;
+    ASSERT_TRUE(ListsToClipAndSubjectPolygons(lists, subjects, clip));
+    ASSERT_EQ(clip.size(), 1u);
+    EXPECT_EQ(clip[0], (ClipperLib::Path{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    ASSERT_EQ(subjects.size(), 1u);
+    EXPECT_FALSE(ClipperLib::Orientation(subjects[0]));
+
+    lists[2]->AddArc(0, 0, 1, 1, 0, 1, 1, 0, 90);
+    EXPECT_FALSE(ListsToClipAndSubjectPolygons(lists, subjects, clip));
+    EXPECT_TRUE(subjects.empty());
+    EXPECT_TRUE(clip.empty());
+}
