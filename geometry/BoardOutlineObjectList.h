@@ -611,6 +611,18 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // sphere. An empty list stays empty (False).
     bool ConvertSphereToElements();
 
+    // ---- pad, slot and oval shapes ----
+    // An oval about (x, y): arc centres Xsize apart, width Ysize, turned by
+    // aRot degrees; aTop is not used.
+    void CreateOvalShape(double x, double y, double Xsize, double Ysize, double aRot, bool aTop);
+    // An Altium oval of outer size Xsize by Ysize turned by -aRot (on the
+    // bottom side, as the list's Top says, also mirrored); nothing for a zero size.
+    void AddAltiumOvalShape(double x, double y, double Xsize, double Ysize, double aRot, bool aTop);
+    // Half circle p1 to p5 about p6, line p5 to p4, half circle p4 to p2 about
+    // p3, line p2 to p1.
+    void AddOvalShape(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y, double p4x,
+                      double p4y, double p5x, double p5y, double p6x, double p6y, double aTol);
+
     // ---- hole grouping and list comparison ----
     // Copies of the circles and holes of aHoleType go into one owning list per
     // plating and size text (Rad formatted with aHoleSizeFormat), appended to
