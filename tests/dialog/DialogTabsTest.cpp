@@ -494,6 +494,12 @@ TEST_F(DialogTest, HelpOpensTheChmOrHlpFileOrSaysItIsMissing) {
     ASSERT_EQ(viewer->Requests().size(), 2u);
     EXPECT_EQ(viewer->Requests()[1].second, 1260);
     f.hide();
+
+    // With both files there, the compiled help is preferred.
+    Dir.Write("Help/X.chm", "help");
+    f.HelpButton->click();
+    ASSERT_EQ(viewer->Requests().size(), 3u);
+    EXPECT_EQ(viewer->Requests()[2].first, Dir.Path() + "Help/X.chm");
 }
 
 // ---------------------------------------------------------------------------
