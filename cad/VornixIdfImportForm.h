@@ -27,6 +27,7 @@ class QLineEdit;
 class TBoardOutlineObjectList;
 class TIdfPartPlacementObject;
 class TStringList;
+class TPlacePartsThread;
 
 class TVornixIdfImport : public TIdfImportFormV4 {
     Q_OBJECT
@@ -89,6 +90,18 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     // package and the placement uses its own (package, part number) part.
     std::string AutoPartDocumentName(int Index) const;
 
+    // ---- entries no control reaches ----
+    // Rebuilds the placement list and prepares a parts-placing worker on it
+    // (replacing the one before); the worker is never started.
+    void PlacePartsInAssemblyInThread();
+    const TPlacePartsThread* PlacePartsThread() const { return FPlacePartsThread.get(); }
+    // Runs the dialog (ActionIndex 0) or its help (2) for a root handed in by
+    // a caller; an object that is not a root raises EInvalidCast before
+    // anything is shown. The root is released when it returns.
+    void Run_Import(int ActionIndex, const IDispatchPtr& Root);
+    void ImportActions();
+    void Run_Test();
+
     // ---- the IDF model's logs, as the building steps write them ----
     void LogStatus(const std::string& Line);
     void LogVerify(const std::string& Line);
@@ -119,6 +132,7 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     std::function<void(const std::string& Step, double Seconds)> OnStepTimed;
 
   private:
+    std::shared_ptr<TPlacePartsThread> FPlacePartsThread;
     void BuildVornixControls();
     // Vault mode's view: the vault folder in the disabled edit, "In Vault",
     // "Assembly Path from IDF Files" off and disabled.

@@ -278,6 +278,31 @@ class TIdfImportFormV4 : public TModalForm {
     bool DoMiscOutlineSectionCheck(int SectionType) const;
     OptionsRules::TFeatureNameWords FeatureNameWords() const;
 
+    // ---- feature names, update mode, end-of-run advice (no control reaches these) ----
+    std::string BuildHoleFeatureName(TPlatingStyle Plating, THoleType Hole) const;
+    std::string BuildIdfSectionFeatureName(TSectionType SecType, TLayerType LayerType, int Index) const;
+    std::string BuildIdfSectionFeatureNameExt(const TSection& Section, int Index) const;
+    std::string BuildIdfSectionAttributeName(const TSection& Section, int Index) const;
+    void GetSectionInfoFromFeatureName(const std::string& ElementName, TSectionType& SectionType,
+                                       std::string& Name, TLayerType& Layer) const;
+    void SectionInfoFromFeatureNameExt(const std::string& ElementName, TSectionType& SectionType,
+                                       std::string& Name, TLayerType& Layer) const;
+    // Marks the placements of the first section against the second; the
+    // first gets copies of the second's new placements.
+    void GetPlacementUpdateList(TSection* PlaceSectionFromMCAD, TSection* PlaceSectionFromIDF);
+    // The hole-class and keep-out or outline lists for the given box states;
+    // the boxes show what they showed before when these return.
+    void GetDrilledHoleUpdateOutlineLists(bool PlatedMh, bool NonPlatedMh, bool PlatedPins,
+                                          bool NonPlatedPins, bool Vias, bool PlatedTooling,
+                                          bool NonPlatedTooling, bool PlatedOther, bool NonPlatedOther,
+                                          TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    void GetMiscFeatureUpdateOutlineLists(bool RouteKeepouts, bool PlaceKeepouts, bool ViaKeepouts,
+                                          bool RouteOutlines, bool PlaceOutlines,
+                                          TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    // Closes with OK after a run without errors; otherwise shows the tabs and
+    // a warning, and stays open.
+    void AdviseErrorsOrClose();
+
     // ---- filter and thickness edits, feature boxes, log navigation ----
     void GreaterThanRbClick(QObject* Sender);
     void LessThanRBClick(QObject* Sender);
