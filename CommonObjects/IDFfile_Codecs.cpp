@@ -353,20 +353,8 @@ std::string TIdfFile::FeatureDetailFromSectionAndLayer(TSectionType aSectionType
 }
 
 std::string TIdfFile::LayerNameFromLayerType(TLayerType LayerType) {
-    switch (LayerType) {
-    case ltTOP:
-        return "Top";
-    case ltBOTTOM:
-        return "Bottom";
-    case ltBOTH:
-        return "Both";
-    case ltINNER:
-        return "Inner";
-    case ltALL:
-        return "All";
-    default:
-        return "";
-    }
+    // The layer words of the outline lists, except that no layer has no name here.
+    return LayerType == ltNONE ? std::string() : LayerTypeStringFromLayerType(LayerType);
 }
 
 TSectionType TIdfFile::MiscSectionTypeFromName(const std::string& aSectionName) {
