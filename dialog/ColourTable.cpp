@@ -109,3 +109,24 @@ TColor LookUpPrefixColour(const std::vector<std::string>& table, const std::stri
     }
     return -1;
 }
+
+std::string ColourInfoText(const std::vector<std::string>& table,
+                           const std::function<bool(char)>& letterInUse) {
+    std::string text;
+    for (const auto& entry : table) {
+        const std::string key = ColourEntryKey(entry);
+        if (key.size() > 1 || (key.size() == 1 && letterInUse(key[0]))) text += entry + "\r";
+    }
+    return text;
+}
+
+std::string PcbPartColourInfoText(const std::vector<std::string>& table) {
+    std::string text;
+    for (const char* key : {"PCB", "COPPER", "OVERLAY", "OTHER", "OUTLINE", "KEEPOUT"})
+        for (const auto& entry : table)
+            if (SameText(ColourEntryKey(entry), key)) {
+                text += entry + "\r";
+                break;
+            }
+    return text;
+}

@@ -4,6 +4,7 @@
 // upper-case letter (the colour of the parts whose designator starts with
 // it), and a colour is a colour name ("clRed") or "$" with eight hexadecimal
 // digits in the order 00BBGGRR.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,12 @@ std::string ColourToText(TColor colour);
 // The colour of `key` (compared without regard to case); -1 when the key is
 // missing, its text empty or not a colour.
 TColor LookUpPrefixColour(const std::vector<std::string>& table, const std::string& key);
+
+// The entries of the colour-information texts, each followed by a carriage
+// return, in table order: every entry whose key is longer than one character,
+// and each one-letter entry for which letterInUse holds.
+std::string ColourInfoText(const std::vector<std::string>& table,
+                           const std::function<bool(char)>& letterInUse);
+// The board-part entries PCB, COPPER, OVERLAY, OTHER, OUTLINE and KEEPOUT, in
+// that order, each the table holds followed by a carriage return.
+std::string PcbPartColourInfoText(const std::vector<std::string>& table);

@@ -19,6 +19,12 @@ struct THoleWords {
                 MountingHoles = "MountingHoles", ToolHoles = "ToolHoles", OtherHoles = "OtherHoles";
 };
 
+// The Feature Names tab's words before the user changes them.
+struct TFeatureNameDefaults {
+    std::string Sketch = "Sketch", PartOutline = "PcbPartOutline";
+    TFeatureNameWords Words;
+};
+
 // Plating word then hole word ("PlatedPinHoles"); a plated via is the hole
 // word alone ("ViaHoles").
 std::string BuildHoleFeatureName(const THoleWords& Words, TPlatingStyle Plating, THoleType Hole);

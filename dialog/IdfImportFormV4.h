@@ -30,6 +30,10 @@
 //                                log navigation
 //   IdfImportFormV4_Parts.cpp    part resolution and the placement list
 //   IdfImportFormV4_Features.cpp the hole and feature lists for building
+//   IdfImportFormV4_Periphery.cpp  feature names, update mode, end-of-run
+//                                advice, progress set-up
+//   IdfImportFormV4_Queries.cpp  PDM data, edited heights, colour texts,
+//                                selection queries
 
 #include <functional>
 #include <memory>
@@ -181,6 +185,8 @@ class TIdfImportFormV4 : public TModalForm {
     void GetXrefPartList();
     void LoadFeatureNameEdits();
     void SaveFeatureNames();
+    // The five sketch names: their feature word followed by the sketch word.
+    void SetSketchNames();
     void SetFeatureNameDefaultsClick(QObject* Sender);
 
     // ---- pages, selection lists, logs, help, progress ----
@@ -302,6 +308,36 @@ class TIdfImportFormV4 : public TModalForm {
     // Closes with OK after a run without errors; otherwise shows the tabs and
     // a warning, and stays open.
     void AdviseErrorsOrClose();
+
+    // ---- feature-name defaults, PDM data, heights, progress, colour texts,
+    //      selection queries (no control reaches these) ----
+    // The feature words and sketch names (not the edits) back to their defaults.
+    void SetDefaultFeatureNames();
+    // True when the first record of some NOTES section holds "PDM_DATA" (any case).
+    bool CheckForPdmData();
+    bool CheckForThermalData();
+    // Appends the PDM lines of the model, re-quoted, to FPdmDataList.
+    void LoadPdmData();
+    // A folder chosen from the edit's text goes into the edit (Sender must be
+    // an edit), with a trailing delimiter.
+    void PathEditDblClick(QObject* Sender);
+    // The height of a package from the heights grid (exact name), else the
+    // default height (1 when its edit is empty), in the model's unit.
+    double GetEditedHeight(const std::string& GeometryName);
+    // Shrinks the dialog to its progress bar, and clears the load list and
+    // the error log.
+    void InitImportProgress();
+    bool ReUseBoard() const;
+    // Colour-table entries, each followed by a carriage return: every named
+    // entry and the letters that begin a designator of the board.
+    std::string GetColourInfo();
+    // The board-part entries (PCB, COPPER, OVERLAY, OTHER, OUTLINE, KEEPOUT).
+    std::string GetPCBPartColourInfo() const;
+    // Whether a package (or a designator) is checked in the Select Parts view.
+    bool ThisPartIsSelected(const std::string& PartName);
+    bool ThisDesignatorIsSelected(const std::string& Des);
+    // The placements a run takes from the section: all, or the checked designators.
+    int GetPlacementCount(const TSection& PlacementSection);
 
     // ---- filter and thickness edits, feature boxes, log navigation ----
     void GreaterThanRbClick(QObject* Sender);

@@ -1,7 +1,10 @@
 // Members of the import dialog that no control and no run reaches: the
-// feature-name builders and decoders, the update mode's placement comparison
-// and the end-of-run advice.
+// feature-name builders and decoders, the update mode's placement comparison,
+// the progress set-up and the end-of-run advice, and the folder browser of an
+// edit.
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -12,6 +15,22 @@
 #include "dialog/FeatureNames.h"
 #include "dialog/IdfImportFormV4.h"
 #include "dialog/UpdateModeRules.h"
+#include "platform/Exceptions.h"
+#include "platform/SysUtils.h"
+
+void TIdfImportFormV4::SetDefaultFeatureNames() {
+    const FeatureNames::TFeatureNameDefaults d;
+    FSketchStr = d.Sketch;
+    FBoardOutlineFeature = d.Words.BoardOutline;
+    FPartOutlineFeature = d.PartOutline;
+    FPlaceOutlineFeature = d.Words.PlaceOutline;
+    FRouteOutlineFeature = d.Words.RouteOutline;
+    FPlaceRegionFeature = d.Words.PlaceRegion;
+    FPlaceKeepoutFeature = d.Words.PlaceKeepout;
+    FRouteKeepoutFeature = d.Words.RouteKeepout;
+    FViaKeepoutFeature = d.Words.ViaKeepout;
+    SetSketchNames();
+}
 
 std::string TIdfImportFormV4::BuildHoleFeatureName(TPlatingStyle Plating, THoleType Hole) const {
     FeatureNames::THoleWords w;
@@ -75,6 +94,23 @@ void TIdfImportFormV4::AdviseErrorsOrClose() {
     Prompts().MessageDlg("There were errors during the Import process.\r\nView error log for details.",
                          mtWarning, TMsgDlgButtons{mbOK});
     FModalResult = mrNone;
+}
+
+void TIdfImportFormV4::InitImportProgress() {
+    SetDialogHeight(58);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    PageControl1->hide();
+    FFileLoadList->Clear();
+    FImportIDF->ErrorLog().Clear();
+}
+
+void TIdfImportFormV4::PathEditDblClick(QObject* Sender) {
+    auto* edit = qobject_cast<QLineEdit*>(Sender);
+    if (!edit) throw EInvalidCast();
+    // The chooser can make a new folder; cancelling leaves the edit as it was.
+    const std::string chosen = Prompts().SelectFolder("Select Directory", edit->text().toStdString());
+    if (!chosen.empty()) edit->setText(QString::fromStdString(IncludeTrailingPathDelimiter(chosen)));
 }
 
 namespace {

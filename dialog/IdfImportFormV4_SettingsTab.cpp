@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "dialog/DialogUnits.h"
+#include "dialog/FeatureNames.h"
 #include "dialog/FormLauncher.h"
 #include "dialog/IdfImportFormV4.h"
 #include "platform/Classes.h"
@@ -430,6 +431,10 @@ void TIdfImportFormV4::SaveFeatureNames() {
     FPlaceKeepoutFeature = SS(PlaceKeepoutName->text());
     FRouteKeepoutFeature = SS(RouteKeepoutName->text());
     FViaKeepoutFeature = SS(ViaKeepoutName->text());
+    SetSketchNames();
+}
+
+void TIdfImportFormV4::SetSketchNames() {
     FBoardOutlineSketchName = FBoardOutlineFeature + FSketchStr;
     FPartOutlineSketchName = FPartOutlineFeature + FSketchStr;
     FPlaceOutlineSketchName = FPlaceOutlineFeature + FSketchStr;
@@ -438,13 +443,14 @@ void TIdfImportFormV4::SaveFeatureNames() {
 }
 
 void TIdfImportFormV4::SetFeatureNameDefaultsClick(QObject* /*Sender*/) {
-    SketchTitle->setText("Sketch");
-    BoardOutlineName->setText("BoardOutline");
-    PartOutlineName->setText("PcbPartOutline");
-    PlaceOutlineName->setText("PlaceOutline");
-    RouteOutlineName->setText("RouteOutline");
-    PlaceRegionName->setText("PlaceRegion");
-    PlaceKeepoutName->setText("PlaceKeepout");
-    RouteKeepoutName->setText("RouteKeepout");
-    ViaKeepoutName->setText("ViaKeepout");
+    const FeatureNames::TFeatureNameDefaults d;
+    SketchTitle->setText(QS(d.Sketch));
+    BoardOutlineName->setText(QS(d.Words.BoardOutline));
+    PartOutlineName->setText(QS(d.PartOutline));
+    PlaceOutlineName->setText(QS(d.Words.PlaceOutline));
+    RouteOutlineName->setText(QS(d.Words.RouteOutline));
+    PlaceRegionName->setText(QS(d.Words.PlaceRegion));
+    PlaceKeepoutName->setText(QS(d.Words.PlaceKeepout));
+    RouteKeepoutName->setText(QS(d.Words.RouteKeepout));
+    ViaKeepoutName->setText(QS(d.Words.ViaKeepout));
 }

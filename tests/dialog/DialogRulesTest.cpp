@@ -98,3 +98,14 @@ TEST(ColourTableTest, ColoursByNameOrNumberAndLookUpByKey) {
     EXPECT_EQ(LookUpPrefixColour({"A="}, "A"), -1);
     EXPECT_EQ(LookUpPrefixColour({"A=green"}, "A"), -1);
 }
+
+TEST(ColourTableTest, ColourInfoTextsTakeNamedEntriesAndLettersInUse) {
+    const std::vector<std::string> table{"R=clRed",        "PCB=clGreen",     "",        "U=clBlack",
+                                         "keepout=clBlue", "OVERLAY=clWhite", "C=clAqua"};
+    const auto inUse = [](char letter) { return letter == 'R' || letter == 'C'; };
+    EXPECT_EQ(ColourInfoText(table, inUse),
+              "R=clRed\rPCB=clGreen\rkeepout=clBlue\rOVERLAY=clWhite\rC=clAqua\r");
+    // The board-part entries come in their fixed order, whatever the table's.
+    EXPECT_EQ(PcbPartColourInfoText(table), "PCB=clGreen\rOVERLAY=clWhite\rkeepout=clBlue\r");
+    EXPECT_EQ(PcbPartColourInfoText({"A=clRed"}), "");
+}
