@@ -639,6 +639,13 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     static bool CompareListsSimple(const TBoardOutlineObjectList& aList1,
                                    const TBoardOutlineObjectList& aList2, double aTol);
 
+    // ---- grouping outline lists ----
+    // One new owning list per loop label 0..NumLoops-1, holding copies of that
+    // loop (label 0, the body properties as GetLoopByIndex gives them),
+    // appended to aLists; a label without elements gives no list. True when
+    // the new lists hold every element of this list.
+    bool GroupByLoopLabel(TOutlineLists& aLists);
+
     // ---- copies and moves between lists and lists of lists ----
     // A copy is made of new elements; a move hands over the same elements.
     // New lists made here own their elements.
