@@ -246,6 +246,10 @@ void TSearchPath::RemoveButtonClick(QObject*) {
     if (PathList->count() == 0) SetAddRemoveButtonsEnabled(false);
 }
 
+void TSearchPath::PathListChange(QObject*) {
+    if (PathList->count() > 0) SetRemoveButtonEnabled(true);
+}
+
 void TSearchPath::PathListClick(QObject*) {
     if (PathList->count() == 0) return;
     SetRemoveButtonEnabled(true);

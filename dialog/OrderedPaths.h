@@ -54,6 +54,8 @@ class TSearchPath : public TModalForm {
     void LoadFromClick(QObject* Sender);
     void OkButtonClick(QObject* Sender);
     void HelpButtonClick(QObject* Sender);
+    // Enables Remove when the list has folders (no control reaches it).
+    void PathListChange(QObject* Sender);
 
     // Controls.
     QListWidget* PathList = nullptr;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialog/FormLauncher.h"
+#include "dialog/PartResolution.h"
 #include "dialog/XrefFile.h"
 #include "platform/Services.h"
 #include "platform/SysUtils.h"
@@ -355,17 +356,69 @@ void TPartXrefForm::GridToXrefLib() {
         if (!Cell(0, r).empty()) PutXrefRow(FPartXrefLib, Cell(0, r), Cell(1, r));
 }
 
+TStringList TPartXrefForm::GridToConfigEntryList() const {
+    TStringList lines;
+    for (int r = 0; r < RowCount(); ++r) {
+        const int entry = FindXrefEntry(FPartXrefLib, Cell(0, r));
+        const std::string configuration =
+            entry >= 0 ? SplitXrefValue(XrefValue(FPartXrefLib[entry]), true).Configuration : std::string();
+        lines.Add(XrefLine(Cell(0, r), Cell(1, r), configuration));
+    }
+    return lines;
+}
+
+void TPartXrefForm::ReorderForPartColumnSort(TStringList& lines) const {
+    SortXrefLinesByPartFile(lines, FSortAsc);
+}
+
+void TPartXrefForm::ReorderForConfigColumnSort(TStringList& lines) const {
+    SortXrefLinesByConfiguration(lines, FSortAsc);
+}
+
 void TPartXrefForm::SortGrid(int col) {
-    if (col != 0) return;
-    TStringList lines = GridToEntryList();
-    SortNoCase(lines, FSortAsc);
+    TStringList lines;
+    if (col == 0) {
+        lines = GridToEntryList();
+        SortNoCase(lines, FSortAsc);
+    } else if (col == 1) {
+        lines = GridToEntryList();
+        ReorderForPartColumnSort(lines);
+    } else if (col == 2) {
+        lines = GridToConfigEntryList();
+        ReorderForConfigColumnSort(lines);
+    } else {
+        return;
+    }
     for (int r = 0; r < lines.Count() && r < RowCount(); ++r) {
         // Split at the first "=" only, so a part path holding "=" stays whole.
         const std::string name = XrefName(lines[r]);
-        const std::string part = TrimLeft(XrefValue(lines[r]));
+        std::string part = TrimLeft(XrefValue(lines[r]));
+        if (col == 2) part = GetDataFromNameValueDelimitedString(part, "|", true);
         SetCell(0, r, name);
         SetCell(1, r, part);
     }
+}
+
+void TPartXrefForm::PopulateFootprintList(const TStringList& aList) {
+    for (const std::string& item : aList) {
+        try {
+            FFootprintHolder.Add(item);
+        } catch (const std::exception&) {
+            Prompts().ShowMessage("exception " + item);
+        }
+    }
+}
+
+std::string TPartXrefForm::LocalRemoveQuotes(const std::string& Text) const {
+    return PartResolution::RemoveSurroundingQuotes(Text);
+}
+
+std::string TPartXrefForm::LocalAddQuotesIfNeeded(const std::string& Text) const {
+    return Text.find('-') != std::string::npos ? "\"" + Text + "\"" : Text;
+}
+
+void TPartXrefForm::FootPrintGridKeyDown(int Key) {
+    if (Key == Qt::Key_Space) FootPrintGridDblClick(FootPrintGrid);
 }
 
 void TPartXrefForm::CopyToClipboardButtonClick(QObject*) {

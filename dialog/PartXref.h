@@ -76,6 +76,15 @@ class TPartXrefForm : public TModalForm {
     bool SavePartXrefFile(const std::string& Title, bool SaveAs);
     void UpdateXrefFile();
 
+    // Members no control reaches: the board's package names added from a
+    // list, quoting of part-file texts, and the space bar on the grid.
+    void PopulateFootprintList(const TStringList& aList);
+    std::string LocalRemoveQuotes(const std::string& Text) const;
+    // Text in double quotes when it holds a "-", else unchanged.
+    std::string LocalAddQuotesIfNeeded(const std::string& Text) const;
+    // The space bar acts as a double-click on the grid.
+    void FootPrintGridKeyDown(int Key);
+
     // Grid cells by data row (0 = the first row below the headings).
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
@@ -100,6 +109,12 @@ class TPartXrefForm : public TModalForm {
     void LoadGridFromEntries(const TStringList& lines);
     std::string BrowseForPartFile(int Row);
     TStringList GridToEntryList() const;
+    // The rows as "package=part file|configuration", the configuration taken
+    // from the package's entry ("package=part file" when it has none).
+    TStringList GridToConfigEntryList() const;
+    // The sort orders of columns 1 (part file) and 2 (configuration).
+    void ReorderForPartColumnSort(TStringList& lines) const;
+    void ReorderForConfigColumnSort(TStringList& lines) const;
     void GridToXrefLib();
     bool ApplyGridAndSave(const std::string& Title, bool SaveAs);
     std::string AddDefaultXrefExt(const std::string& name) const;

@@ -134,6 +134,43 @@ void SortNoCase(TStringList& lines, bool ascending) {
         lines.Add(s);
 }
 
+namespace {
+
+// Sorts the lines by a key text of each, without regard to ASCII case (stable).
+template <class Key> void SortByKey(std::vector<std::string>& lines, bool ascending, Key key) {
+    std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
+        const int c = CompareText(key(a), key(b));
+        return ascending ? c < 0 : c > 0;
+    });
+}
+
+} // namespace
+
+void SortXrefLinesByPartFile(TStringList& lines, bool ascending) {
+    std::vector<std::string> v = lines.ToVector();
+    // The parts swapped: part file "=" package.
+    SortByKey(v, ascending, [](const std::string& line) { return XrefValue(line) + "=" + XrefName(line); });
+    lines.Clear();
+    for (const auto& s : v)
+        lines.Add(s);
+}
+
+void SortXrefLinesByConfiguration(TStringList& lines, bool ascending) {
+    std::vector<std::string> configured, others;
+    for (const auto& line : lines)
+        (XrefValue(line).find('|') != std::string::npos ? configured : others).push_back(line);
+    // The parts in reverse: configuration "=" part file "=" package.
+    SortByKey(configured, ascending, [](const std::string& line) {
+        const TXrefValue v = SplitXrefValue(XrefValue(line), true);
+        return v.Configuration + "=" + v.PartFile + "=" + XrefName(line);
+    });
+    lines.Clear();
+    for (const auto& s : configured)
+        lines.Add(s);
+    for (const auto& s : others)
+        lines.Add(s);
+}
+
 TStringList SortedSearchPaths(const TStringList& paths) {
     TStringList sorted;
     for (const auto& p : paths) {

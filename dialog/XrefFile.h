@@ -59,6 +59,13 @@ void UpdateXrefFile(const std::string& fileName, const TStringList& lib);
 
 // Sorts lines without regard to ASCII case (stable).
 void SortNoCase(TStringList& lines, bool ascending = true);
+// Sorts "package=part file" lines by part file, then package (ASCII case
+// ignored); a line without a part file sorts with an empty one.
+void SortXrefLinesByPartFile(TStringList& lines, bool ascending = true);
+// Sorts the lines that carry a configuration ("package=part file|configuration")
+// by configuration, then part file, then package; the lines without one follow
+// in their order, so sorting never drops an entry.
+void SortXrefLinesByConfiguration(TStringList& lines, bool ascending = true);
 
 // ---- search-path lists ----
 // The folders sorted without regard to case, each spelling once.

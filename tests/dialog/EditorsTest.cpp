@@ -94,6 +94,31 @@ TEST(XrefFile, SearchPathsSortWithoutRegardToCaseOnce) {
     EXPECT_EQ(V(SortedSearchPaths(Lines({"/b", "/A", "/a", ""}))), (std::vector<std::string>{"/A", "/b"}));
 }
 
+TEST(XrefFile, SortsByPartFileOrConfigurationKeepingEveryLine) {
+    // As the grid gives them: package and part file; equal part files go by package.
+    const TStringList grid = Lines({"B=z.prt", "a=", "D=A.prt", "C=a.prt", "E=big.prt"});
+    const TStringList withConfig = Lines({"B=z.prt", "a=", "C=A.prt|x", "D=a.prt", "E=big.prt|Big"});
+    struct Case {
+        const TStringList& lines;
+        bool byConfiguration, ascending;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {grid, false, true, {"a=", "C=a.prt", "D=A.prt", "E=big.prt", "B=z.prt"}},
+        {grid, false, false, {"B=z.prt", "E=big.prt", "D=A.prt", "C=a.prt", "a="}},
+        // Without a configuration: after the sorted lines, in their order.
+        {withConfig, true, true, {"E=big.prt|Big", "C=A.prt|x", "B=z.prt", "a=", "D=a.prt"}},
+        {withConfig, true, false, {"C=A.prt|x", "E=big.prt|Big", "B=z.prt", "a=", "D=a.prt"}},
+    };
+    for (const auto& c : cases) {
+        TStringList lines = c.lines;
+        if (c.byConfiguration)
+            SortXrefLinesByConfiguration(lines, c.ascending);
+        else
+            SortXrefLinesByPartFile(lines, c.ascending);
+        EXPECT_EQ(V(lines), c.expected) << c.byConfiguration << c.ascending;
+    }
+}
+
 class EditorTest : public ::testing::Test {
   protected:
     EditorTest() { reg.SetKey("Vornix\\IDF"); }
@@ -225,4 +250,64 @@ TEST_F(EditorTest, XrefEditorSaveAsWritesEntriesInFileOrderAndCancelKeepsItOpen)
     form.OKButton->click();
     EXPECT_EQ(form.ModalResult(), mrNone);
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(EditorTest, XrefEditorSortsByPartFileAndByConfiguration) {
+    const std::string file = dir.Write(
+        "parts.xrf", "R0603=/lib/r.VX_PRT|Small\r\nSOT23=/lib/a.VX_PRT\r\nQFN=/lib/q.VX_PRT|Big\r\n");
+    reg.SetBooleanInRegistry("PartXrefIncludePath", false);
+    TPartXrefForm form;
+    form.SetReg(&reg);
+    form.SetPartXrefLibFilename(file);
+    for (const char* p : {"R0603", "SOT23", "QFN", "BGA"})
+        form.FootprintHolder().Add(p);
+    form.show();
+    const auto rows = [&form] {
+        std::vector<std::string> r;
+        for (int i = 0; i < form.RowCount(); ++i)
+            r.push_back(form.Cell(0, i) + "=" + form.Cell(1, i));
+        return r;
+    };
+    form.SortGrid(1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"BGA=", "SOT23=a.VX_PRT", "QFN=q.VX_PRT", "R0603=r.VX_PRT"}));
+    form.SortGrid(2);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"QFN=q.VX_PRT", "R0603=r.VX_PRT", "BGA=", "SOT23=a.VX_PRT"}));
+}
+
+TEST_F(EditorTest, XrefEditorQuotingSpaceBarAndPackageList) {
+    TPartXrefForm form;
+    form.SetReg(&reg);
+    form.SetPartExt(".VX_PRT");
+    EXPECT_EQ(form.LocalAddQuotesIfNeeded("R-0603"), "\"R-0603\"");
+    EXPECT_EQ(form.LocalAddQuotesIfNeeded("R0603"), "R0603");
+    EXPECT_EQ(form.LocalRemoveQuotes("\"R-0603\""), "R-0603");
+    EXPECT_EQ(form.LocalRemoveQuotes("\"R0603"), "\"R0603");
+
+    // A package that cannot be added is named, and the others still come in.
+    form.FootprintHolder().SetSorted(true);
+    form.FootprintHolder().SetDuplicates(dupError);
+    prompts->ExpectShowMessage("exception R1");
+    form.PopulateFootprintList(Lines({"R1", "C1", "R1", "Q1"}));
+    EXPECT_EQ(V(form.FootprintHolder()), (std::vector<std::string>{"C1", "Q1", "R1"}));
+
+    form.show();
+    form.FootPrintGrid->setCurrentCell(0, 1);
+    form.FootPrintGridKeyDown(Qt::Key_Enter); // no browser
+    prompts->ExpectOpenFile("/lib/C1.VX_PRT");
+    form.FootPrintGridKeyDown(Qt::Key_Space);
+    EXPECT_EQ(form.Cell(1, 0), "/lib/C1.VX_PRT");
+}
+
+TEST_F(EditorTest, SearchPathListChangeEnablesRemoveOnlyWithFolders) {
+    TSearchPath form;
+    form.SetReg(&reg);
+    form.SetFileName("board");
+    form.SetPathListExt(".sp");
+    form.show();
+    ASSERT_FALSE(form.RemoveButton->isEnabled());
+    form.PathListChange(form.PathList);
+    EXPECT_FALSE(form.RemoveButton->isEnabled());
+    form.SetItems(Lines({"/lib"}));
+    form.PathListChange(form.PathList);
+    EXPECT_TRUE(form.RemoveButton->isEnabled());
 }
