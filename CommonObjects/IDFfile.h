@@ -37,6 +37,9 @@
 // The outline element's hole class for an IDF hole type (htIdfOther for
 // htOTHER, htNONE and any other value).
 TIdfHoleType HoleTypeToIdfHoleType(THoleType aHoleType);
+// The outline element's hole class in the same position as the IDF hole
+// type (htIdfNONE for htNONE; htIdfOther for a value that names no type).
+TIdfHoleType IdfHoleClassAtPosition(THoleType aHoleType);
 
 // The current local date and time as yyyy/mm/dd.hh:nn:ss, the layout of IDF
 // header records.
@@ -547,6 +550,59 @@ class TIdfFile {
     bool MentorExpeditionChecks();
     // MentorExpeditionChecks for Mentor Expedition; False for every other target.
     bool CheckIdfData(TEcadDataType aTargetIdfImporter);
+
+    // ---- model queries ----
+    // Walks of one section kind use the model's search cursor.
+    //
+    // An ELECTRICAL, MECHANICAL or STEPMODEL section of that name (ASCII case
+    // ignored).
+    bool LibrarySectionExists(const std::string& PackageName);
+    // Sets the update action of the MCAD record at MCadPlaceSectionIndex from
+    // the IDF placement of the same designator (exactly): upNONE when position,
+    // rotation (360 read as 0, one turn added to a negative one) and side
+    // match within 1e-7, upMOVE with the IDF placement copied in when they do
+    // not, upDELETE when no record has the designator; the IDF record found
+    // is tagged. An index outside the MCAD section raises EListError.
+    static void FindPartFromIDFPlacement(TSection& IdfPlaceSection, TSection& MCadPlaceSection,
+                                         int MCadPlaceSectionIndex);
+    // One package=designator line per package of the first PLACEMENT
+    // section, the first designator of a package winning (package names
+    // compared as the list's names, ASCII case ignored).
+    void GetDesVsPackageName(TStringList& List);
+    // The same into PackageNameVDesList.
+    void GetDesVsPackageNameExt();
+    // Each package of the first PLACEMENT section once (ASCII case ignored).
+    void GetPackageNameListFromIdfPlacementSection(TStringList& List);
+    // The names of all ELECTRICAL sections, then of all MECHANICAL ones.
+    void GetPackageNameListFromIdfLibraryFile(TStringList& List);
+    // Every ROUTE_OUTLINE (ROUTE_KEEPOUT) section appended; the model keeps them too.
+    void RoutOutlinesToList(TObjectList<TSection>& List);
+    void RoutKeepoutsToList(TObjectList<TSection>& List);
+    // A circle or hole element becomes a hole of that class (plated unless
+    // psNPTH); other elements are left as they are.
+    static void AssignHoleData(TOutlineObject& aObj, THoleType aHoleType, TPlatingStyle aPlatingStyle);
+
+    // ---- outline lists from sections ----
+    // Each list made here is a new owning list of one section's elements
+    // (SectionToOutlineList, factor 1), appended to the caller's list of lists.
+    //
+    // One list per section of the kind, PCB-feature OTHER_OUTLINEs left out;
+    // named aName + "_" + n (n from 1), regions keeping their section name.
+    void MiscOutlinesToOutlineList(TOutlineLists& Lists, TSectionType aTargetSectionType,
+                                   const std::string& aName);
+    // One list per PCB-feature OTHER_OUTLINE, then "TopNotesText" and
+    // "BottomNotesText" with the sketch texts of each side that has any.
+    void PcbFeatureOtherOutlinesToOutlineList(TOutlineLists& Lists);
+    // One list per ELECTRICAL, then MECHANICAL section that has elements.
+    void GetElecAndMechOutlines(TOutlineLists& List);
+    // One list per route and place outline, keep-out and region section
+    // (kind by kind), named for its feature and attribute, with its height
+    // (the section's thickness for place outlines and keep-outs, else a
+    // default for the section's unit), side flags and outline kind.
+    void GetMiscFeatureOutlineLists(TOutlineLists& OutlineLists);
+    // The lists of aLists whose name speaks of that kind move to TargetLists.
+    static void GetMiscOutlinesFromListByType(TSectionType aSectionType, TOutlineLists& aLists,
+                                              TOutlineLists& TargetLists);
 
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).

@@ -3,6 +3,43 @@
 #include "platform/SysUtils.h"
 #include "utils/IdfStrUtils.h"
 
+namespace {
+
+// A placement rotation brought into range by one step: 360 gives 0, a
+// negative one gets a turn added, one above 360 a turn taken off.
+double NormalisedRotation(double aRotation) {
+    if (aRotation == 360) return 0;
+    if (aRotation < 0) return aRotation + 360;
+    if (aRotation > 360) return aRotation - 360;
+    return aRotation;
+}
+
+bool SamePlacement(const TDataRec& a, const TDataRec& b) {
+    constexpr double Tolerance = 1e-7;
+    return SameValue(a.X, b.X, Tolerance) && SameValue(a.Y, b.Y, Tolerance) &&
+           SameValue(NormalisedRotation(a.Rotation), NormalisedRotation(b.Rotation), Tolerance) &&
+           a.Side == b.Side;
+}
+
+} // namespace
+
+TIdfHoleType IdfHoleClassAtPosition(THoleType aHoleType) {
+    switch (aHoleType) {
+    case htNONE:
+        return htIdfNONE;
+    case htPIN:
+        return htIdfPin;
+    case htVIA:
+        return htIdfVia;
+    case htMTG:
+        return htIdfMounting;
+    case htTOOL:
+        return htIdfTooling;
+    default:
+        return htIdfOther;
+    }
+}
+
 // ---- sections ----
 
 bool TSection::hasPackageName(const std::string& PackageName) const {
@@ -71,4 +108,81 @@ TUnitsType TIdfFile::GetBoardFileUnits() const {
 
 std::string TIdfFile::GetBoardFileUnitStr() const {
     return UnitsToStr(GetBoardFileUnits());
+}
+
+// ---- model queries ----
+
+bool TIdfFile::LibrarySectionExists(const std::string& PackageName) {
+    for (TSectionType type : {stELECTRICAL, stMECHANICAL, stSTEPMODEL})
+        for (TSection* s = FindFirstSection(type); s; s = FindNextSection())
+            if (SameText(s->GeometryName(), PackageName)) return true;
+    return false;
+}
+
+void TIdfFile::FindPartFromIDFPlacement(TSection& IdfPlaceSection, TSection& MCadPlaceSection,
+                                        int MCadPlaceSectionIndex) {
+    TDataRec& mcad = *MCadPlaceSection.Items(MCadPlaceSectionIndex);
+    for (int i = 0; i < IdfPlaceSection.Count(); ++i) {
+        TDataRec& idf = *IdfPlaceSection.Items(i);
+        mcad.UpdatePlacementAction = upDELETE;
+        if (mcad.Designator != idf.Designator) continue;
+        if (SamePlacement(mcad, idf)) {
+            mcad.UpdatePlacementAction = upNONE;
+        } else {
+            mcad.X = idf.X;
+            mcad.Y = idf.Y;
+            mcad.Offset = idf.Offset;
+            mcad.Rotation = idf.Rotation;
+            mcad.Side = idf.Side;
+            mcad.PackageName = idf.PackageName;
+            mcad.UpdatePlacementAction = upMOVE;
+        }
+        idf.Tag = true;
+        return;
+    }
+}
+
+void TIdfFile::GetDesVsPackageName(TStringList& List) {
+    TSection* placement = FindFirstSection(stPLACEMENT);
+    if (!placement) return;
+    for (int i = 0; i < placement->Count(); ++i) {
+        const TDataRec& rec = *placement->Items(i);
+        if (List.IndexOfName(rec.PackageName) < 0) List.Add(rec.PackageName + "=" + rec.Designator);
+    }
+}
+
+void TIdfFile::GetDesVsPackageNameExt() {
+    GetDesVsPackageName(FPackageNameVDesList);
+}
+
+void TIdfFile::GetPackageNameListFromIdfPlacementSection(TStringList& List) {
+    TSection* placement = FindFirstSection(stPLACEMENT);
+    if (!placement) return;
+    for (int i = 0; i < placement->Count(); ++i) {
+        const std::string& package = placement->Items(i)->PackageName;
+        if (List.IndexOf(package) < 0) List.Add(package);
+    }
+}
+
+void TIdfFile::GetPackageNameListFromIdfLibraryFile(TStringList& List) {
+    for (TSectionType type : {stELECTRICAL, stMECHANICAL})
+        for (TSection* s = FindFirstSection(type); s; s = FindNextSection())
+            List.Add(s->GeometryName());
+}
+
+void TIdfFile::RoutOutlinesToList(TObjectList<TSection>& List) {
+    for (const TSectionPtr& s : FSectionList)
+        if (s->SectType() == stROUTE_OUTLINE) List.Add(s);
+}
+
+void TIdfFile::RoutKeepoutsToList(TObjectList<TSection>& List) {
+    for (const TSectionPtr& s : FSectionList)
+        if (s->SectType() == stROUTE_KEEPOUT) List.Add(s);
+}
+
+void TIdfFile::AssignHoleData(TOutlineObject& aObj, THoleType aHoleType, TPlatingStyle aPlatingStyle) {
+    if (aObj.Element != etCircle && aObj.Element != etHole) return;
+    aObj.Element = etHole;
+    aObj.IdfHoleType = IdfHoleClassAtPosition(aHoleType);
+    aObj.Plated = aPlatingStyle != psNPTH;
 }
