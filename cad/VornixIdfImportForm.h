@@ -164,18 +164,23 @@ void DrawOutlineListInSketch(TVornixIdfImport& Dialog, const std::shared_ptr<IVX
 // Analysis lines of the sketch ("Disjoint ends: " n, ...) under a heading.
 void AnalyseSketch(const std::shared_ptr<IVXSketch>& Sketch, double Tolerance, TStringList& Lines);
 
+// Owner, when given, is the part the feature is built for; an exception's
+// line names it after the feature, whose name every auto part shares.
 std::shared_ptr<IVXFeature> AddBossExtrusion(TVornixIdfImport& Dialog,
                                              const std::shared_ptr<IVXFeatures>& Features,
                                              const std::shared_ptr<IVXSketch>& Sketch, bool Reverse,
-                                             double Depth, const std::string& Name);
+                                             double Depth, const std::string& Name,
+                                             const std::string& Owner = "");
 std::shared_ptr<IVXFeature> AddCutExtrusion(TVornixIdfImport& Dialog,
                                             const std::shared_ptr<IVXFeatures>& Features,
                                             const std::shared_ptr<IVXSketch>& Sketch,
                                             const std::string& Name);
 
 // Sketches the list on the part's XY plane and extrudes it by the list's
-// BodyHeight (downwards with Reverse).
+// BodyHeight (downwards with Reverse). Owner, when given, is named after the
+// feature in the lines of a failed extrusion (see AddBossExtrusion).
 std::shared_ptr<IVXFeature> ExtrudeOutlineOnXyPlane(TVornixIdfImport& Dialog,
                                                     const std::shared_ptr<IVXPartModel>& Part,
                                                     const std::string& Name, TBoardOutlineObjectList& List,
-                                                    bool Reverse, bool ShowProgress);
+                                                    bool Reverse, bool ShowProgress,
+                                                    const std::string& Owner = "");

@@ -56,7 +56,8 @@ void TVornixIdfImport::CreateAutoParts() {
 
 bool TVornixIdfImport::CreateAutoPart(int Index) {
     TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
-    std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, AutoPartDocumentName(Index));
+    const std::string PartName = AutoPartDocumentName(Index);
+    std::shared_ptr<IVXPartModel> Part = CreateNewPart(*this, fVornixRoot, PartName);
     if (!Part) return true;
     TBoardOutlineObjectList& Outline = *P.FOutlineList;
     if (Outline.Count() > 0) {
@@ -69,7 +70,7 @@ bool TVornixIdfImport::CreateAutoPart(int Index) {
         }
         UpDateCaption("Extruding: " + P.FPackageName);
         std::shared_ptr<IVXFeature> Feature =
-            ExtrudeOutlineOnXyPlane(*this, Part, FPartOutlineFeature, Outline, false, false);
+            ExtrudeOutlineOnXyPlane(*this, Part, FPartOutlineFeature, Outline, false, false, PartName);
         if (Feature) LogVerify("Extrude created for : " + P.FPackageName);
         UpDateCaption("");
     }

@@ -16,6 +16,11 @@ constexpr int64_t kNoReserved = 0;
 constexpr double kNoDraft = 0.0;
 constexpr int kNoDraftOptions = 0;
 
+// The part a feature is built for, as its error lines name it.
+std::string OwnerSuffix(const std::string& Owner) {
+    return Owner.empty() ? "" : " | " + Owner;
+}
+
 // Ends the sketch's edit mode whatever happens while drawing.
 class TSketchEditScope {
   public:
@@ -135,13 +140,14 @@ void AnalyseSketch(const std::shared_ptr<IVXSketch>& Sketch, double Tolerance, T
 std::shared_ptr<IVXFeature> AddBossExtrusion(TVornixIdfImport& Dialog,
                                              const std::shared_ptr<IVXFeatures>& Features,
                                              const std::shared_ptr<IVXSketch>& Sketch, bool Reverse,
-                                             double Depth, const std::string& Name) {
+                                             double Depth, const std::string& Name,
+                                             const std::string& Owner) {
     try {
         return Features->AddBoss(Sketch, Variant(Depth), vxExtentToDepth, kNoReserved, kNoReserved, kNoDraft,
                                  kNoDraftOptions, kNoReserved, kNoReserved, Reverse, Variant(0), false, Name,
                                  kNoReserved, kNoReserved);
     } catch (const std::exception& e) {
-        Dialog.ReportException("Exception during Extrusion for : " + Name, e.what());
+        Dialog.ReportException("Exception during Extrusion for : " + Name + OwnerSuffix(Owner), e.what());
         return nullptr;
     }
 }
@@ -163,7 +169,8 @@ std::shared_ptr<IVXFeature> AddCutExtrusion(TVornixIdfImport& Dialog,
 std::shared_ptr<IVXFeature> ExtrudeOutlineOnXyPlane(TVornixIdfImport& Dialog,
                                                     const std::shared_ptr<IVXPartModel>& Part,
                                                     const std::string& Name, TBoardOutlineObjectList& List,
-                                                    bool Reverse, bool ShowProgress) {
+                                                    bool Reverse, bool ShowProgress,
+                                                    const std::string& Owner) {
     if (!Part) return nullptr;
     std::shared_ptr<IVXPartDesign> Design = Supports<IVXPartDesign>(Part);
     if (!Design) return nullptr;
@@ -175,8 +182,8 @@ std::shared_ptr<IVXFeature> ExtrudeOutlineOnXyPlane(TVornixIdfImport& Dialog,
     if (!Sketch) return nullptr;
     DrawOutlineListInSketch(Dialog, Sketch, List, ShowProgress, true);
     std::shared_ptr<IVXFeature> Feature =
-        AddBossExtrusion(Dialog, Features, Sketch, Reverse, List.BodyHeight, Name);
+        AddBossExtrusion(Dialog, Features, Sketch, Reverse, List.BodyHeight, Name, Owner);
     if (Feature && Feature->Failed())
-        Dialog.LogError("Extrusion failed for : " + Name + "  | Part Feature error");
+        Dialog.LogError("Extrusion failed for : " + Name + "  | Part Feature error" + OwnerSuffix(Owner));
     return Feature;
 }

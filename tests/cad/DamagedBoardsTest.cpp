@@ -78,6 +78,13 @@ const DamagedBoard kBoards[] = {
     // A component whose package has neither a part file nor a library
     // outline is not placed, and said so.
     {"parts", kBoardCm3, {"Part not placed : J1 | NOLIB | no part file and no library outline"}},
+    // Auto parts that cannot be extruded (outlines that cross themselves, a
+    // height beyond the model's size) are each named after the feature.
+    {"failedparts",
+     kBoardCm3,
+     {"Extrusion failed for : PcbPartOutline  | Part Feature error | BOWTIE_A",
+      "Extrusion failed for : PcbPartOutline  | Part Feature error | BOWTIE_B",
+      "Exception : Exception during Extrusion for : PcbPartOutline | BOX | Invalid depth"}},
 };
 
 std::string FixtureFolder() {
