@@ -537,6 +537,17 @@ class TIdfFile {
     // ROUTE_KEEPOUT, VIA_KEEPOUT, PLACE_KEEPOUT, PLACE_REGION.
     static void GroupMiscOutlineListsByType(const TOutlineLists& aLists,
                                             TObjectList<TOutlineLists>& GroupedLists);
+    // Splits the lists of one group into closed shapes; the first shape left
+    // becomes an outline and every later shape sharing area with it (inside
+    // or crossing) one of its voids. Appends one list per outline to
+    // OutlineLists: the outline as loop 0 with its properties, its voids as
+    // loops 1, 2, ... A chain that does not close is nobody's void and takes
+    // none. True when OutlineLists is not empty afterwards.
+    static bool FindAndAddVoidsToMiscIdfOutlines(const TOutlineLists& Lists, TOutlineLists& OutlineLists);
+    // One section per outline with its voids as further loops, for every
+    // layer and kind of misc outline in aLists (see the members above).
+    void MiscOutlineSectionsToIdfWithVoidHandling(const TOutlineLists& aLists, int aIdfVersion,
+                                                  TEcadDataType aTargetIdfImporter);
     // One section per list, its largest shape as loop 0 and its other shapes
     // as further loops (for Mentor Expedition the largest shape alone, with a
     // warning when voids are dropped); moved by minus the model's offset, in

@@ -2,11 +2,40 @@
 // into sections for the IDF writer, their further shapes written as loops
 // after the largest one.
 #include "CommonObjects/IDFfile.h"
+#include "geometry/Clipper4Connector.h"
+#include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 
 namespace {
 
+// Chaining and stroking tolerance, in metres.
 constexpr double ShapeTolerance = 1e-5;
+// Metres into the clipping grid, one unit being 1E-7 inch.
+constexpr double ClipGridPerMetre = 393700787.4015748;
+
+// A copy of aShape with its arcs stroked into chords (in metres, so the chord
+// count stays small) and then scaled onto the clipping grid.
+TBoardOutlineObjectListPtr GridCopy(const TBoardOutlineObjectList& aShape) {
+    TOutlineLists one(true);
+    TBoardOutlineObjectList::AddListToObjectList(aShape, one);
+    TBoardOutlineObjectList::StrokeObjectLists(one, ShapeTolerance);
+    TBoardOutlineObjectList::ScaleLists(one, ClipGridPerMetre);
+    return one[0];
+}
+
+// True when the two grid copies share some area. A shape that cannot be put
+// on the grid (a coordinate out of range) overlaps nothing.
+bool GridShapesOverlap(const TBoardOutlineObjectListPtr& aOuter, const TBoardOutlineObjectListPtr& aShape) {
+    TOutlineLists pair(false);
+    pair.Add(aOuter);
+    pair.Add(aShape);
+    TOutlineLists common(true);
+    try {
+        return IntersectOutlineListsToLists(pair, common) && common.Count() > 0;
+    } catch (const EInvalidOp&) {
+        return false;
+    }
+}
 
 // Copies of the lists that pass Belongs, as one new group appended to
 // GroupedLists when there are any.
@@ -36,6 +65,66 @@ void TIdfFile::GroupMiscOutlineListsByType(const TOutlineLists& aLists,
         AppendGroup(aLists, GroupedLists, [&](const TBoardOutlineObjectList& list) {
             return ShapeTypeToSectionType(list.OutlineType) == type;
         });
+}
+
+bool TIdfFile::FindAndAddVoidsToMiscIdfOutlines(const TOutlineLists& Lists, TOutlineLists& OutlineLists) {
+    // Every shape of every list (a last chain that does not close included),
+    // its name and height kept in its first element, with its grid copy for
+    // the overlap tests at the same position.
+    TOutlineLists work(true);
+    for (const TBoardOutlineObjectListPtr& list : Lists) {
+        if (!list) continue;
+        TOutlineLists shapes(true);
+        list->CreateShapesWithErrorList(ShapeTolerance, shapes);
+        TBoardOutlineObjectList::SavePropertiesOfListsInFirstElement(shapes);
+        TBoardOutlineObjectList::MoveObjectsFromListsToLists(shapes, work);
+    }
+    TOutlineLists grid(true);
+    for (const TBoardOutlineObjectListPtr& shape : work)
+        grid.Add(GridCopy(*shape));
+
+    while (work.Count() > 0) {
+        // The first shape left is an outline; every later shape sharing area
+        // with it (inside it or crossing it) is one of its voids. A chain
+        // that does not close neither takes nor is a void: it would make the
+        // outline's loops fail to build and the outline would be lost.
+        TOutlineLists loops(true);
+        TBoardOutlineObjectList::AddListToObjectList(*work[0], loops);
+        TStringList taken;
+        taken.Add("0");
+        for (int i = 1; i < work.Count(); ++i)
+            if (work[0]->Closed && work[i]->Closed && GridShapesOverlap(grid[0], grid[i])) {
+                TBoardOutlineObjectList::AddListToObjectList(*work[i], loops);
+                taken.Add(IntToStr(i));
+            }
+        TBoardOutlineObjectList::DeleteAndFreeElementsByIndexFromLists(taken, work);
+        TBoardOutlineObjectList::DeleteAndFreeElementsByIndexFromLists(taken, grid);
+
+        // The outline is loop 0 and its voids follow as loops 1, 2, ...; the
+        // list keeps the outline's properties. A chain that does not close
+        // stays as it was (it later gives no section).
+        auto outline = std::make_shared<TBoardOutlineObjectList>();
+        outline->SetOwnsObjects(true);
+        if (!outline->PopulateFromObjectListsExt(loops, ShapeTolerance)) outline->AddFromList(*loops[0]);
+        outline->RestoreListPropertiesFromFirstElement();
+        OutlineLists.Add(outline);
+    }
+    return OutlineLists.Count() > 0;
+}
+
+void TIdfFile::MiscOutlineSectionsToIdfWithVoidHandling(const TOutlineLists& aLists, int aIdfVersion,
+                                                        TEcadDataType aTargetIdfImporter) {
+    TObjectList<TOutlineLists> byLayer(true);
+    GroupMiscOutlineListsByLayer(aLists, byLayer);
+    for (const auto& layerGroup : byLayer) {
+        TObjectList<TOutlineLists> byType(true);
+        GroupMiscOutlineListsByType(*layerGroup, byType);
+        for (const auto& typeGroup : byType) {
+            TOutlineLists outlines(true);
+            FindAndAddVoidsToMiscIdfOutlines(*typeGroup, outlines);
+            HandleMiscOutlineShapesAndSendToIdf(outlines, aIdfVersion, aTargetIdfImporter);
+        }
+    }
 }
 
 bool TIdfFile::HandleMiscOutlineShapesAndSendToIdf(const TOutlineLists& aGroupedLists, int aIdfVersion,
