@@ -487,6 +487,121 @@ class TIdfPartPlacementObjectList : public TObjectList<TIdfPartPlacementObject> 
     // EInOutError when the file cannot be read.
     bool PopulateFromCsvFile(const std::string& aFilename);
 
+    // ---- comparison with another list (designators matched exactly) ----
+    // CompareWithObject of the placement at aIndex (which may append notes to
+    // its Comment).
+    bool CompareObjects(int aIndex, const TIdfPartPlacementObject& aPlacementObject, double aTolerance);
+    // Designator and package (footprint) both equal exactly.
+    bool CompareDesAndPackageName(int index, const TIdfPartPlacementObject& PlacementObject) const;
+    bool CompareDesAndFootprint(int index, const TIdfPartPlacementObject& PlacementObject) const;
+    // The placement at index takes the other's position, rotation, IdfOffset,
+    // side, Comment, IsElectrical, Height, AutoPart, part file fields,
+    // ActualPart, AttributeName and PdmKey; its package outline becomes a copy
+    // of the other's (elements and list properties).
+    void UpdateFromObject(int index, const TIdfPartPlacementObject& PlacementObject);
+    // Marks each placement with its UpdateAction and CompareStatus against
+    // OtherList: uaDELETE when the other lacks it; uaCHANGEPART (package
+    // taken over); uaCHANGESIDE (side taken over) for the same position on
+    // the other side; uaMOVE (position, height, offset, rotation and side
+    // taken over). Placements only in OtherList are appended as copies with
+    // uaPLACE.
+    void ComparePlacementLists(const TIdfPartPlacementObjectList& OtherList, double Tolerance);
+    // The same against an assembly's placements, by footprint; values are
+    // taken over only with aUpdatePcbFromAssembly, and assembly placements
+    // this list lacks are appended (uaPLACE when updating, else uaDELETE)
+    // unless only selected components are compared without updating. True
+    // when any difference was found.
+    bool ComparePlacementListsForAltium(const TIdfPartPlacementObjectList& aAssemblyList, double aTolerance,
+                                        bool aUpdatePcbFromAssembly, bool aHaveSelectedComponents);
+    // ComparePlacementLists, then ReportDifferences.
+    void GetDifferenceReport(const TIdfPartPlacementObjectList& OtherList, double Tolerance,
+                             TStringList& ReportList);
+
+    // ---- reports (each appends lines to the list given) ----
+    // One line per placement with a CompareStatus, this list being the
+    // assembly ("No differences between Assembly and IDF" when List is still
+    // empty), under an empty line, "Placement Differences Report" and an
+    // empty line inserted at the top.
+    void ReportAssemblyIdfCompareResult(TStringList& List) const;
+    // The same with this list being the IDF placements, without a title.
+    void ReportIdfAssemblyCompareResult(TStringList& List) const;
+    // One line per placement with an UpdateAction under "Placement
+    // Differences Report" and an empty line inserted at the top; "No
+    // Placement Differences" appended when there is none.
+    void ReportDifferences(TStringList& ReportList) const;
+    // With ContainsStepModels, the GetStepData line of each placement with a
+    // STEP model.
+    void ReportStepRotationsAndOffsets(TStringList& List) const;
+    // Nothing for an empty list; else the ShowFields header, one
+    // DisplayObject line per placement (with Detail followed by its shapes),
+    // then the sub-assembly names.
+    void ShowList(bool Detail, TStringList& List) const;
+    // ShowList without detail, with the offer to copy it.
+    void DisplayList() const;
+    // ShowList with detail appended to a memo's lines.
+    void ListToMemo(TStringList& aMemoLines) const;
+    // The shapes of the first placement of each package.
+    void ShowAllOutlinesToList(TStringList& List) const;
+    void ShowAllOutlines() const;
+    // Every placement's STEP model lines, with the offer to copy them.
+    void ShowStepFiles() const;
+    // The list report of each placement's non-empty top assembly elements.
+    void ShowAssemblyDrawingData(TStringList& aList) const;
+    // Under aNode: "Placement" with a node per placement, then (the list
+    // sorted by footprint) "Parts" with a node per footprint (ASCII case
+    // ignored) holding its designators.
+    void PopulateTreeView(ITreeView& aTreeView, TTreeNode* aNode);
+
+    // ---- STEP models and bodies ----
+    // A placement has a STEP model when its StepModel holds lines. "The first
+    // placement of each package" below ignores ASCII case.
+    // PopulateOutlineFromBodies on the first placement of each package.
+    void PopulateOutlinesFromBodies();
+    // For the first placement with a STEP model of each package: its
+    // GetStepData(aStepModelSource) line is collected and StepModels gets
+    // "<package>.step" (file-name characters replaced) with that placement's
+    // STEP lines as its object; then, when lines were collected, the board
+    // file name with the extension ".PCO" with the collected lines. True.
+    bool PopulateStepData(const std::string& aBoardFileName, const std::string& aStepModelSource,
+                          TStringList& StepModels) const;
+    // For each placement of aList, the first placement here with its package
+    // gets a copy of its STEP lines in place of its own. False for an empty aList.
+    bool UpdateStepModelsInPlaceList(const TIdfPartPlacementObjectList& aList);
+    // Copies of the first placement of each package that has a STEP model
+    // with offsets or rotations, appended to List (which holds them). True
+    // when any was appended.
+    bool GetObjectsWithStepModelsToTransform(TIdfPartPlacementObjectList& List) const;
+    // Each placement's STEP lines written to the temporary folder as the
+    // designator (file-name characters replaced) + aStepFileExt (".stp" when
+    // empty, a dot put in front when it has none); StepFileName becomes that
+    // file. EInOutError when a file cannot be written. The number of files written.
+    int SaveStepModelsToFiles(const std::string& aStepFileExt = "");
+
+    // ---- part files ----
+    // With UseXref: the file PartFolder + PartName + the placement's PartExt
+    // when PartFolder is set, else PartName + its PartExt on the search path
+    // of FolderList. Without: PartName + PartExt, then + AssyExt, on that
+    // search path. On a hit the folder (with a trailing '/') and extension.
+    bool PartExistsCheckAlt(int index, const TStringList& FolderList, const std::string& PartExt,
+                            const std::string& AssyExt, bool UseXref, std::string& ActualPartDir,
+                            std::string& ActualExt) const;
+    // Without UseXref: PartName with PartExt or AssyExt in the folders of
+    // DirList (and their sub-folders when asked). With UseXref: in PartFolder
+    // when the placement has one; else with the placement's PartExt in those
+    // folders, then "/" + PartName + PartExt.
+    bool PartExistsCheck(int index, const TStringList& DirList, const std::string& PartExt,
+                         const std::string& AssyExt, bool UseXref, bool SearchSubFolders,
+                         std::string& ActualPartDir, std::string& ActualExt) const;
+    // Removes, from the highest index down, each placement whose ActualPart
+    // file does not exist, appending its ActualPart to RemovedLog. True when
+    // none is left without its file.
+    bool RemoveObjectsWithNoActualPart(TStringList& RemovedLog);
+    // Copies each existing ActualPart into aFolder as the designator (file-
+    // name characters replaced, so the copy stays in aFolder) + its
+    // extension, never replacing a file; ActualPart becomes the copy. True
+    // when every copy succeeded. LogStr is left as it is.
+    bool CopyPartsAndReNameWithDes(const std::string& aFolder, std::string& LogStr);
+
     double DefaultHeight() const { return fDefaultHeight; }
     void SetDefaultHeight(double v) { fDefaultHeight = v; }
     int PartsPerSubAssembly() const { return fPartsPerSubAssembly; }

@@ -101,14 +101,6 @@ std::string CanonicalOrSame(const std::string& folder) {
     return ec ? folder : p.string();
 }
 
-// The path of aFileName in aFolder (spelling on disk), "" when absent.
-std::string FileInFolder(const std::string& aFolder, const std::string& aFileName) {
-    const std::string path = IncludeTrailingPathDelimiter(aFolder) + aFileName;
-    if (FileExists(path)) return path;
-    const std::string onDisk = FindFileNoCase(path);
-    return (!onDisk.empty() && FileExists(onDisk)) ? onDisk : "";
-}
-
 bool SearchTree(const std::string& aFileName, const std::string& aFolder, bool aRecurse,
                 std::string& aFoundFolder, TStringList& aLog, std::vector<std::string>& aWalking) {
     const std::string folder = IncludeTrailingPathDelimiter(aFolder);
@@ -141,6 +133,13 @@ bool SearchTree(const std::string& aFileName, const std::string& aFolder, bool a
 }
 
 } // namespace
+
+std::string FileInFolder(const std::string& aFolder, const std::string& aFileName) {
+    const std::string path = IncludeTrailingPathDelimiter(aFolder) + aFileName;
+    if (FileExists(path)) return path;
+    const std::string onDisk = FindFileNoCase(path);
+    return (!onDisk.empty() && FileExists(onDisk)) ? onDisk : "";
+}
 
 bool FindFileInFolderTree(const std::string& aFileName, const std::string& aFolder, bool aRecurse,
                           std::string& aFoundFolder, TStringList& aLog) {

@@ -49,6 +49,9 @@ bool FindFileInFolderTree(const std::string& aFileName, const std::string& aFold
 // file; logs "Failed to find : " + the name when none does.
 bool FindFileInFolders(const std::string& aFileName, std::string& aFoundFolder, const TStringList& aFolders,
                        bool aRecurse, TStringList& aLog);
+// The path of aFileName in aFolder, spelled as on disk (found without regard
+// to ASCII case when the exact name is absent); "" when there is none.
+std::string FileInFolder(const std::string& aFolder, const std::string& aFileName);
 // aName + aExt in the current folder, then in each folder of the list; on a hit
 // the hit's folder with a trailing '/'.
 bool FindFileOnSearchPath(const std::string& aName, const std::string& aExt, const TStringList& aFolders,
