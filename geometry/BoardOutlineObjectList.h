@@ -622,6 +622,20 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // p3, line p2 to p1.
     void AddOvalShape(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y, double p4x,
                       double p4y, double p5x, double p5y, double p6x, double p6y, double aTol);
+    // The outline (line, arc, line, arc) of every etSlot of List appended,
+    // each with a loop label after those already here; List is not changed.
+    void AddSlotsFromListAsShapes(const TBoardOutlineObjectList& List);
+    // The closed sectors of a round pad's thermal relief between the radii
+    // aPadSize and aOutsize, one per gap between 2 or 4 spokes of width
+    // aSpokeWidth, each its own loop; turned by -aSpokeOri degrees and moved to
+    // (aXC, aYC). Other spoke counts, and sizes that leave no gap, show
+    // "Thermal Pad configuration not supported" and add nothing.
+    void AddPadsRoundThermalShape(double aXC, double aYC, int aSpokeOri, double aPadSize, double aOutsize,
+                                  double aSpokeWidth, int aSpokeNum);
+    // The parabola element aIndex (vertex as centre, axis point in StartAngle
+    // and EndAngle) replaced by chords appended at the end of the list. The
+    // list stays as it was for aTol <= 0 or a start point on the axis.
+    void SwParabolaToLines(int aIndex, double aTol);
 
     // ---- hole grouping and list comparison ----
     // Copies of the circles and holes of aHoleType go into one owning list per

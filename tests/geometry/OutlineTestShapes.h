@@ -72,3 +72,15 @@ inline std::vector<double> Coordinates(const TBoardOutlineObjectList& l) {
             v.push_back(d);
     return v;
 }
+
+// Elements from..to-1 form one loop: each starts where the one before it
+// ends, the first where the last ends (within tol).
+inline void ExpectClosedLoop(const TBoardOutlineObjectList& l, int from, int to, double tol = 1e-9) {
+    ASSERT_GT(to - from, 1);
+    for (int i = from; i < to; ++i) {
+        const auto& a = l.GetRecord(i);
+        const auto& b = l.GetRecord(i + 1 < to ? i + 1 : from);
+        EXPECT_NEAR(a->X2, b->X1, tol) << i;
+        EXPECT_NEAR(a->Y2, b->Y1, tol) << i;
+    }
+}
