@@ -34,6 +34,7 @@
 //                                advice, progress set-up
 //   IdfImportFormV4_Queries.cpp  PDM data, edited heights, colour texts,
 //                                selection queries
+//   IdfImportFormV4_PcbFeatureLists.cpp  PCB feature and other-outline lists
 
 #include <functional>
 #include <memory>
@@ -338,6 +339,14 @@ class TIdfImportFormV4 : public TModalForm {
     bool ThisDesignatorIsSelected(const std::string& Des);
     // The placements a run takes from the section: all, or the checked designators.
     int GetPlacementCount(const TSection& PlacementSection);
+
+    // ---- PCB feature and other-outline lists (no control reaches these) ----
+    void GetOtherOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    void GetPcbFeatureOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
+    std::string PcbFeatureBossName(bool Top, const std::string& Name) const;
+    // The copper thickness edit in Units: 0 when empty; a text that is not a
+    // number gives 0 and an error-log line.
+    double CopperThicknessIn(TUnitsType Units);
 
     // ---- filter and thickness edits, feature boxes, log navigation ----
     void GreaterThanRbClick(QObject* Sender);
