@@ -1,10 +1,12 @@
 // The cross-reference and search-path list files and their two editors.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -157,8 +159,9 @@ TEST_F(EditorTest, SearchPathEditorAddsMovesSavesAndLoads) {
     form.UpButton->click();
     EXPECT_EQ(V(form.Items()), (std::vector<std::string>{a, b}));
     form.PathList->setCurrentRow(0);
-    form.UpButton->click(); // the first item: nothing moves
+    form.UpButton->click(); // the first item: nothing moves, it stays selected
     EXPECT_EQ(V(form.Items()), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(form.PathList->currentRow(), 0);
     SavePng(form, "search_path_editor.png");
 
     // Saved sorted; saving over it with No appends.
@@ -188,6 +191,22 @@ TEST_F(EditorTest, SearchPathEditorAddsMovesSavesAndLoads) {
     EXPECT_EQ(form.ModalResult(), mrOk);
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("SearchPathFormLeft", 0), form.x());
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("SearchPathFormTop", 0), form.y());
+}
+
+TEST_F(EditorTest, SearchPathEditorFillsALoneEmptyRowThenAppendsAtTheEnd) {
+    const std::string a = dir.MakeDir("A"), b = dir.MakeDir("B");
+    TSearchPath form;
+    form.SetReg(&reg);
+    form.SetFileName("board");
+    form.SetPathListExt(".sp");
+    form.SetItems(Lines({""}));
+    form.show();
+    for (const std::string& folder : {a, b}) {
+        form.editFolder->setText(QString::fromStdString(folder));
+        form.AddButton->click();
+    }
+    EXPECT_EQ(V(form.Items()), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(form.PathList->currentRow(), 1);
 }
 
 TEST_F(EditorTest, XrefEditorShowsFileNamesAndMergesOnOk) {
@@ -272,6 +291,23 @@ TEST_F(EditorTest, XrefEditorSortsByPartFileAndByConfiguration) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"BGA=", "SOT23=a.VX_PRT", "QFN=q.VX_PRT", "R0603=r.VX_PRT"}));
     form.SortGrid(2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"QFN=q.VX_PRT", "R0603=r.VX_PRT", "BGA=", "SOT23=a.VX_PRT"}));
+}
+
+TEST_F(EditorTest, XrefEditorCtrlCCopiesCellsTabbedWithinARowAndOneCarriageReturnBetweenRows) {
+    const std::string file = dir.Write("parts.xrf", "C1=/lib/c.VX_PRT\r\nR1=/lib/r.VX_PRT|Small\r\n");
+    reg.SetBooleanInRegistry("PartXrefIncludePath", false);
+    TPartXrefForm form;
+    form.SetReg(&reg);
+    form.SetPartXrefLibFilename(file);
+    for (const char* p : {"C1", "R1", "U1"})
+        form.FootprintHolder().Add(p);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.FootPrintGrid->setFocus();
+    ScopedClipboard clip;
+    QTest::keyClick(form.FootPrintGrid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.FootPrintGrid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->GetText(), "C1\tc.VX_PRT\rR1\tr.VX_PRT\rU1\t");
 }
 
 TEST_F(EditorTest, XrefEditorQuotingSpaceBarAndPackageList) {

@@ -231,6 +231,22 @@ TEST_F(PartsTest, LibraryFolderOrderAndCrossReferenceOff) {
     EXPECT_EQ(P("C1").FActualPart, FixtureDir() + "lib2/C0805.VX_PRT");
 }
 
+TEST_F(PartsTest, SearchSubDirectoriesBoxDecidesWhetherASubFolderPartIsFound) {
+    auto& f = *Form;
+    f.LibSearchPathCombobox->clear();
+    f.LibSearchPathCombobox->addItem(QString::fromStdString(FixtureDir() + "lib1"));
+    f.UseLibParts->setChecked(true);
+    f.SearchSubDirs->setChecked(true);
+    f.PrepareGlobalPlacementList();
+    EXPECT_EQ(P("C1").FActualPart, FixtureDir() + "lib1/sub/deeper/C0805.VX_ASM");
+    EXPECT_FALSE(P("C1").FAutoPart);
+
+    f.SearchSubDirs->setChecked(false);
+    f.PrepareGlobalPlacementList();
+    EXPECT_EQ(P("C1").FActualPart, Auto("C0805"));
+    EXPECT_TRUE(P("C1").FAutoPart);
+}
+
 TEST_F(PartsTest, CrossReferenceEntryWithoutPartFileIsIgnored) {
     auto& f = *Form;
     UseLibrary();
