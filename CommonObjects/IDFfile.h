@@ -816,6 +816,9 @@ class TIdfFile {
   private:
     // The status log's last line ("" when it is empty).
     std::string LastStatus() const;
+    // Error log: "Warning : " + aWhat + " of diameter " + d + " left out" +
+    // aWhere + x + ", " + y + " {mm}", the circle's size and centre in mm.
+    void LogLeftOutCircle(const std::string& aWhat, const TOutlineObject& aCircle, const std::string& aWhere);
     friend class TSection;
     friend class TIdfSectionScanner;
 };

@@ -380,10 +380,7 @@ void TIdfFile::DrilledHolesSectionToOutlineList(TSection* aSection, THoleType aH
             // A hole without a size (or smaller than the shape tolerance)
             // cuts nothing and would leave the class's sketch open: it is
             // left out, and said so.
-            FErrorLog.Add("Warning : Hole of diameter " +
-                          FloatToStr(ConvertUnits(FOutputUnits, utMM, 2 * rec->Rad)) + " left out of " +
-                          listName + " : " + FloatToStr(ConvertUnits(FOutputUnits, utMM, rec->xc)) + ", " +
-                          FloatToStr(ConvertUnits(FOutputUnits, utMM, rec->yc)) + " {mm}");
+            LogLeftOutCircle("Hole", *rec, " of " + listName + " : ");
             continue;
         }
         List.AddFromRecord(*rec);

@@ -301,6 +301,13 @@ void TIdfFile::CutOutsToLists(TOutlineLists& Lists) {
         cutOut->SetOwnsObjects(true);
         cutOut->AddFromList(*shapes[i]);
         if (cutOut->Count() == 0) continue;
+        // A circle without a size (or smaller than the shape tolerance) cuts
+        // nothing: it is left out, and said so.
+        if (const TOutlineObject& first = *cutOut->GetRecord(0);
+            cutOut->Count() == 1 && first.Element == etCircle && !(first.Rad > ShapeTolerance)) {
+            LogLeftOutCircle("Cut-out", first, " : Loop " + IntToStr(i) + " | ");
+            continue;
+        }
         // A closed loop wholly beside the board would be extruded as material
         // of its own: it is left out, and said so.
         if (shapes[i]->Closed && !CutOutMeetsBoard(*shapes[0], *shapes[i])) {
@@ -344,6 +351,13 @@ bool TIdfFile::ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::
             allClosed = false;
         }
     return allClosed;
+}
+
+void TIdfFile::LogLeftOutCircle(const std::string& aWhat, const TOutlineObject& aCircle,
+                                const std::string& aWhere) {
+    auto mm = [this](double v) { return FloatToStr(ConvertUnits(FOutputUnits, utMM, v)); };
+    FErrorLog.Add("Warning : " + aWhat + " of diameter " + mm(2 * aCircle.Rad) + " left out" + aWhere +
+                  mm(aCircle.xc) + ", " + mm(aCircle.yc) + " {mm}");
 }
 
 void TIdfFile::OutlineListToVerifyLog(const TBoardOutlineObjectList& aList) {

@@ -60,6 +60,11 @@ const DamagedBoard kBoards[] = {
     // A cut-out beside the board is left out (it would be extruded as
     // material of its own); the one inside is cut.
     {"outsidecut", AreaCm3(50 * 40 - kPi * 4), {"Cut-out outside the board left out : Loop 1"}},
+    // A cut-out circle of diameter 0, or too small to be drawn, is left out
+    // and named; the other cut-out is cut.
+    {"zerocutout",
+     AreaCm3(50 * 40 - kPi * 4),
+     {"Warning : Cut-out of diameter 0 left out : Loop 1 | 10, 30 {mm}", "left out : Loop 2 | 20, 10 {mm}"}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
