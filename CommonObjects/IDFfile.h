@@ -556,6 +556,12 @@ class TIdfFile {
     // be built gives none.
     bool HandleMiscOutlineShapesAndSendToIdf(const TOutlineLists& aGroupedLists, int aIdfVersion,
                                              TEcadDataType aTargetIdfImporter);
+    // One misc outline list as sections in metres, moved by minus the model's
+    // offset: an outline or keep-out gives one unnamed section per loop (each
+    // with the list's height; the list itself is not moved), a place region
+    // one section of all its loops named as MiscSectionName gives (the list
+    // is moved). Other kinds add nothing.
+    void AddMiscSectionToIdf(TBoardOutlineObjectList& aList, int aIdfVersion);
     // At most one ROUTE_OUTLINE and one PLACE_OUTLINE section; a warning for
     // each kind with more. The section walk ends at the end of the list.
     bool MentorExpeditionChecks();
@@ -814,6 +820,10 @@ class TIdfFile {
     std::shared_ptr<TBoardOutlineObjectList> FCommandList;
 
   private:
+    // The name a misc outline section of aType made from aList is written
+    // with: a place region keeps its group (ListComment, "PlaceRegion" when
+    // empty), other kinds are unnamed.
+    static std::string MiscSectionName(TSectionType aType, const TBoardOutlineObjectList& aList);
     // The status log's last line ("" when it is empty).
     std::string LastStatus() const;
     // Error log: "Warning : " + aWhat + " of diameter " + d + " left out" +

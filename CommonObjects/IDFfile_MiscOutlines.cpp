@@ -151,13 +151,40 @@ bool TIdfFile::HandleMiscOutlineShapesAndSendToIdf(const TOutlineLists& aGrouped
             if (shapes.Count() > 1)
                 FWarningLog.Add("Void removed from outline : " + SectionNameFromSectionType(type));
         }
-        // A component group keeps its name; other kinds are written unnamed.
-        std::string name;
-        if (type == stPLACE_REGION) name = list->ListComment.empty() ? "PlaceRegion" : list->ListComment;
-        AddSectionWithOffsetFromOutlineObjectList(name, type, layer, outline, utMETRE);
+        AddSectionWithOffsetFromOutlineObjectList(MiscSectionName(type, *list), type, layer, outline,
+                                                  utMETRE);
         added = true;
     }
     return added;
+}
+
+std::string TIdfFile::MiscSectionName(TSectionType aType, const TBoardOutlineObjectList& aList) {
+    if (aType != stPLACE_REGION) return "";
+    return aList.ListComment.empty() ? "PlaceRegion" : aList.ListComment;
+}
+
+void TIdfFile::AddMiscSectionToIdf(TBoardOutlineObjectList& aList, int aIdfVersion) {
+    const TSectionType type = ShapeTypeToSectionType(aList.OutlineType);
+    const TLayerType layer = LayerTypeFromLayerStr(aList.LayerName, aIdfVersion);
+    switch (type) {
+    case stROUTE_OUTLINE:
+    case stPLACE_OUTLINE:
+    case stROUTE_KEEPOUT:
+    case stVIA_KEEPOUT:
+    case stPLACE_KEEPOUT: {
+        TOutlineLists loops(true);
+        aList.GroupByLoopLabel(loops);
+        for (const TBoardOutlineObjectListPtr& loop : loops)
+            loop->BodyHeight = aList.BodyHeight;
+        AddMultipleSectionsWithOffsetFromOutlineObjectLists("", type, layer, loops, utMETRE);
+        break;
+    }
+    case stPLACE_REGION:
+        AddSectionWithOffsetFromOutlineObjectList(MiscSectionName(type, aList), type, layer, aList, utMETRE);
+        break;
+    default:
+        break;
+    }
 }
 
 bool TIdfFile::MentorExpeditionChecks() {

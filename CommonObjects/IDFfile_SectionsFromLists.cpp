@@ -270,9 +270,7 @@ void TIdfFile::AddMultipleSectionsWithOffsetFromLists(const TOutlineLists& aList
     all.PopulateFromObjectListsExt(aLists, ChainTolerance);
     const TSectionType type = ShapeTypeToSectionType(all.OutlineType);
     const TLayerType layer = LayerTypeFromLayerStr(all.LayerName, aIdfVersion);
-    std::string name;
-    if (type == stPLACE_REGION) name = all.ListComment.empty() ? "PlaceRegion" : all.ListComment;
-    AddSectionWithOffsetFromOutlineObjectList(name, type, layer, all, aUnits);
+    AddSectionWithOffsetFromOutlineObjectList(MiscSectionName(type, all), type, layer, all, aUnits);
 }
 
 int TIdfFile::PcbFeatureListToIdf(TBoardOutlineObjectList& aList) {

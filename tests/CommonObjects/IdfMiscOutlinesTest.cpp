@@ -306,6 +306,48 @@ TEST(IdfMiscOutlines, RegionWithVoidKeepsItsGroupThroughWriterAndReader) {
     EXPECT_EQ(back.FindNextSection(), nullptr);
 }
 
+TEST(IdfMiscOutlines, PlainMiscListOneSectionPerLoopOrOneRegion) {
+    // Two loops: the square of side 10 (label 0) and the square of side 2 (label 1).
+    auto twoLoops = [](TOutlineType type, const std::string& comment) {
+        auto l = Misc(type, "Bottom", false, comment);
+        AddSquare(*l, 4, 4, 2);
+        for (int i = 4; i < l->Count(); ++i)
+            l->GetRecord(i)->LoopLabel = 1;
+        l->BodyHeight = 0.3;
+        return l;
+    };
+    TIdfFile idf;
+    idf.FXoffset = 1;
+
+    auto keepout = twoLoops(otRouteKeepout, "Group");
+    idf.AddMiscSectionToIdf(*keepout, 3);
+    ASSERT_EQ(idf.SectionList().Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TSection& s = *idf.SectionList()[i];
+        EXPECT_EQ(s.SectType(), stROUTE_KEEPOUT);
+        EXPECT_EQ(s.LayerType(), ltBOTTOM);
+        EXPECT_EQ(s.GeometryName(), "");
+        EXPECT_EQ(s.Units(), utMETRE);
+        EXPECT_EQ(s.Thickness(), 0.3);
+        EXPECT_EQ(Loops(s), std::vector<int>(5, 0));
+    }
+    EXPECT_EQ(LoopXRange(*idf.SectionList()[0], 0), (std::pair<double, double>{-1, 9}));
+    EXPECT_EQ(LoopXRange(*idf.SectionList()[1], 0), (std::pair<double, double>{3, 5}));
+    EXPECT_EQ(keepout->GetRecord(0)->X1, 0); // the caller's list is not moved
+
+    auto region = twoLoops(otPlaceRegion, "");
+    idf.AddMiscSectionToIdf(*region, 3);
+    ASSERT_EQ(idf.SectionList().Count(), 3);
+    const TSection& r = *idf.SectionList()[2];
+    EXPECT_EQ(r.GeometryName(), "PlaceRegion");
+    EXPECT_EQ(Loops(r), (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(region->GetRecord(0)->X1, -1); // the region list itself is moved
+
+    auto board = twoLoops(otBoardOutline, "");
+    idf.AddMiscSectionToIdf(*board, 3);
+    EXPECT_EQ(idf.SectionList().Count(), 3);
+}
+
 TEST(IdfMiscOutlines, MentorExpeditionChecks) {
     TIdfFile idf;
     TBoardOutlineObjectList square;
