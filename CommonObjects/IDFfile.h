@@ -102,6 +102,7 @@ using PDataRec = TDataRec*;
 
 class TIdfFile;
 class TIdfPartPlacementObject;
+class TIdfPartPlacementObjectList;
 class TGetInfoFromRegistry;
 
 // ---- sections ----
@@ -121,6 +122,9 @@ class TSection {
              const std::string& aThickness, TSearchStringList& DataStrings, int DataStart, int DataEnd);
     // An empty section for sections that are built rather than read.
     static std::shared_ptr<TSection> CreateNew();
+    // A new section holding copies of aSection's records, header data, log
+    // and properties.
+    static std::shared_ptr<TSection> CreateCopy(const TSection& aSection);
     virtual ~TSection();
     TSection(const TSection&) = delete;
     TSection& operator=(const TSection&) = delete;
@@ -620,6 +624,98 @@ class TIdfFile {
     // The lists of aLists whose name speaks of that kind move to TargetLists.
     static void GetMiscOutlinesFromListByType(TSectionType aSectionType, TOutlineLists& aLists,
                                               TOutlineLists& TargetLists);
+
+    // ---- hole lists ----
+    // The section's elements (factor 1) split into closed shapes (chained
+    // within aTol) appended to Lists; True when the section gave elements and
+    // shapes.
+    bool SectionToLists(TSection& aSection, double aTol, TOutlineLists& Lists);
+    // The first PANEL_OUTLINE (aIsPanelFile) or BOARD_OUTLINE section's
+    // elements into aList; True when such a section exists.
+    bool IdfBoardOutlineToList(TBoardOutlineObjectList& aList, bool aIsPanelFile);
+    // A new list of the section's holes of one class (DrilledHolesSectionToOutlineList
+    // without the filter), appended to Lists when it holds any.
+    void DrilledHolesToListsByHoleTypeAndPlatingStyle(TSection& aSection, THoleType aHoleType,
+                                                      TPlatingStyle aPlatingStyle, TOutlineLists& Lists);
+    // The lists of the first DRILLED_HOLES section's classes that hold a
+    // hole: pin plated and non-plated, via plated, mounting, tooling and
+    // other, each plated then non-plated.
+    void DrilledHolesToLists(TOutlineLists& Lists);
+    // A copy (elements and properties) of the list of that class appended to
+    // Holes: the first list named exactly for the class, else the first list
+    // whose name is no class name and speaks of the class; nothing when none.
+    static void DrilledHolesFromListsByHoleTypeAndPlatingStyle(THoleType aHoleType,
+                                                               TPlatingStyle aPlatingStyle,
+                                                               const TOutlineLists& aLists,
+                                                               TBoardOutlineObjectList& Holes);
+    // List named for the class; every shape after the first whose first
+    // element is a circle gives a copy of it as a hole of the class.
+    static void AddDrilledHoleCirclesToList(const TOutlineLists& aShapes, THoleType aHoleType,
+                                            TPlatingStyle aPlatingStyle, TBoardOutlineObjectList& List);
+
+    // ---- placement lists and the PLACEMENT section ----
+    // Designator, package, part number (as Comment), position, rotation as
+    // written, side (top unless ltBOTTOM) and offset (as IdfOffset).
+    static void UpdatePlaceObjectFromDataRec(const TDataRec& aDataRec, TIdfPartPlacementObject& aPlaceObj);
+    // One new placement per record of the first PLACEMENT section appended.
+    void LoadPlacementList(TIdfPartPlacementObjectList& PlaceList);
+    // Each placement of an ELECTRICAL or MECHANICAL section's name (exactly)
+    // takes its thickness as Height and its outline appended to the
+    // package outline, section by section.
+    void AddOutlinesToPlacementList(TIdfPartPlacementObjectList& PlaceList);
+    // Each placement takes from the first package outline list of its name
+    // (exactly) its height and a copy of its elements and properties.
+    void AddOutlinesToPlacementListExt(TIdfPartPlacementObjectList& PlaceList);
+    // A PLACEMENT section named "Unknown" in aUnits, one record per
+    // placement, after every placement was moved by minus the model's offset
+    // (the caller's list changes). Rotations: with aAltiumRotation the
+    // bottom ones as 180 - rotation, otherwise as seen from the placement's
+    // side (GetIdfAngle).
+    void CreatePlacementSectionFromPartPlacementList(TIdfPartPlacementObjectList& aPlaceList,
+                                                     TUnitsType aUnits, bool aAltiumRotation);
+    void CreatePlacementSectionFromAltiumPartPlacementList(TIdfPartPlacementObjectList& aPlaceList,
+                                                           TUnitsType aUnits);
+    void CreatePlacementSectionFromIdfPartPlacementList(TIdfPartPlacementObjectList& aPlaceList,
+                                                        TUnitsType aUnits);
+    // A HEADER section named after the board.
+    void CreateHeader(const std::string& IdfBoardName, TUnitsType Units);
+    // Designator | package | part number of each record of the first
+    // PLACEMENT section, shown with the offer to copy them.
+    void ShowPlacementSection();
+
+    // ---- library sections from placements ----
+    // Sections are named after the placement's package, on its side's layer,
+    // in aUnits (the placement's lengths taken as they are).
+    //
+    // An ELECTRICAL (electrical placement) or MECHANICAL section of the
+    // package outline, Height thick, part number the Comment.
+    void CreateElecOrMechSectionFromPlacementObject(const TIdfPartPlacementObject& aObj, TUnitsType aUnits);
+    // An ALTIUMBODYELEMENT section from the body at aBodyIndex (EListError
+    // outside the bodies), a leading cylinder or sphere written as a circle;
+    // the placement's body stays as it is. The section's index.
+    int CreateLibEntryForBody(const TIdfPartPlacementObject& aObj, TUnitsType aUnits, int aBodyIndex);
+    // One section per body with its height, offset, colour and cylinder
+    // ("RotX|RotY|BasePlaneId") or sphere ("Sphere") data.
+    void CreateLibEntriesForBodies(const TIdfPartPlacementObject& aObj, TUnitsType aUnits);
+    // A STEPMODEL section with the placement's STEP lines, Height, part
+    // number and STEP offsets and rotations.
+    void CreateLibEntryForStepModels(const TIdfPartPlacementObject& aObj, TUnitsType aUnits);
+    // For the first placement of each package (ASCII case ignored): its
+    // bodies' sections, else, when it has a package outline, its ELECTRICAL
+    // or MECHANICAL section.
+    void CreateLibraryFileDataFromPartPlacementList(const TIdfPartPlacementObjectList& aPlaceList,
+                                                    TUnitsType aUnits);
+
+    // ---- the whole model ----
+    // Copies of the other model's sections (records, properties and logs)
+    // appended, and its board file's name taken: both models stay whole and
+    // independent.
+    void AssignFromIdfFile(const TIdfFile& Idffile);
+    // Writes the board and library lines (BoardStrings, LibStrings) and reads
+    // them back into a temporary model. True when that model read them with
+    // neither errors nor warnings; otherwise its error and warning lines are
+    // appended to this model's logs.
+    bool ValidateIdfData(int aIdfVersion, int aFloatPrecision, TUnitsType aSaveUnits);
 
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).

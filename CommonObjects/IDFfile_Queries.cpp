@@ -24,20 +24,7 @@ bool SamePlacement(const TDataRec& a, const TDataRec& b) {
 } // namespace
 
 TIdfHoleType IdfHoleClassAtPosition(THoleType aHoleType) {
-    switch (aHoleType) {
-    case htNONE:
-        return htIdfNONE;
-    case htPIN:
-        return htIdfPin;
-    case htVIA:
-        return htIdfVia;
-    case htMTG:
-        return htIdfMounting;
-    case htTOOL:
-        return htIdfTooling;
-    default:
-        return htIdfOther;
-    }
+    return aHoleType == htNONE ? htIdfNONE : HoleTypeToIdfHoleType(aHoleType);
 }
 
 // ---- sections ----

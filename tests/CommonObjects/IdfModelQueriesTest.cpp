@@ -24,13 +24,6 @@ std::unique_ptr<TDataRec> Placement(const std::string& des, double x, double y, 
     return rec;
 }
 
-std::vector<std::string> Names(const TOutlineLists& lists) {
-    std::vector<std::string> names;
-    for (const auto& l : lists)
-        names.push_back(l->ListName);
-    return names;
-}
-
 // The features fixture read in millimetres.
 void LoadFeatures(TIdfFile& idf) {
     idf.SetOutputUnits(utMM);
@@ -212,7 +205,7 @@ TEST(IdfModelQueries, MiscOutlinesAndPcbFeaturesAsLists) {
 
     TOutlineLists keepouts(true);
     idf.MiscOutlinesToOutlineList(keepouts, stROUTE_KEEPOUT, "RouteKeepout");
-    EXPECT_EQ(Names(keepouts), (std::vector<std::string>{"RouteKeepout_1", "RouteKeepout_2"}));
+    EXPECT_EQ(ListNames(keepouts), (std::vector<std::string>{"RouteKeepout_1", "RouteKeepout_2"}));
     EXPECT_FALSE(keepouts[0]->Top);
     EXPECT_EQ(keepouts[0]->Count(), 3);
     EXPECT_EQ(keepouts[0]->OutlineType, otRouteKeepout);
@@ -220,13 +213,13 @@ TEST(IdfModelQueries, MiscOutlinesAndPcbFeaturesAsLists) {
     TOutlineLists others(true), regions(true);
     idf.MiscOutlinesToOutlineList(others, stOTHER_OUTLINE, "Other"); // the PCB feature left out
     idf.MiscOutlinesToOutlineList(regions, stPLACE_REGION, "Region");
-    EXPECT_EQ(Names(others), (std::vector<std::string>{"Other_1"}));
+    EXPECT_EQ(ListNames(others), (std::vector<std::string>{"Other_1"}));
     EXPECT_EQ(others[0]->BodyHeight, 0.2);
-    EXPECT_EQ(Names(regions), (std::vector<std::string>{"Power Group"}));
+    EXPECT_EQ(ListNames(regions), (std::vector<std::string>{"Power Group"}));
 
     TOutlineLists features(true);
     idf.PcbFeatureOtherOutlinesToOutlineList(features);
-    EXPECT_EQ(Names(features), (std::vector<std::string>{"TopPads", "TopNotesText"}));
+    EXPECT_EQ(ListNames(features), (std::vector<std::string>{"TopPads", "TopNotesText"}));
     EXPECT_EQ(features[0]->Count(), 3);
     ASSERT_EQ(features[1]->Count(), 2);
     EXPECT_EQ(features[1]->GetRecord(1)->Comment, "C7");
@@ -240,7 +233,7 @@ TEST(IdfModelQueries, ElectricalAndMechanicalOutlines) {
     idf.SectionList().Move(idf.SectionList().Count() - 1, 0); // first of its kind
     TOutlineLists lists(true);
     idf.GetElecAndMechOutlines(lists);
-    EXPECT_EQ(Names(lists), (std::vector<std::string>{"RES_0805", "SO 8_narrow", "MTG_HOLE"}));
+    EXPECT_EQ(ListNames(lists), (std::vector<std::string>{"RES_0805", "SO 8_narrow", "MTG_HOLE"}));
     EXPECT_EQ(lists[2]->Count(), 1);
     EXPECT_EQ(lists[2]->GetRecord(0)->Element, etCircle);
 }
@@ -250,7 +243,7 @@ TEST(IdfModelQueries, MiscFeatureListsNamedWithHeightsAndSides) {
     LoadFeatures(idf);
     TOutlineLists lists(true);
     idf.GetMiscFeatureOutlineLists(lists);
-    EXPECT_EQ(Names(lists),
+    EXPECT_EQ(ListNames(lists),
               (std::vector<std::string>{"RouteOutline_1_All", "PlaceOutline_1_Top", "RouteKeepout_1_Bottom",
                                         "RouteKeepout_2_Top", "ViaKeepout_1_Top", "PlaceKeepout_1_Both",
                                         "Power Group"}));
@@ -292,9 +285,9 @@ TEST(IdfModelQueries, MiscFeatureListsNamedWithHeightsAndSides) {
     TOutlineLists keepouts(false);
     const TBoardOutlineObjectList* second = lists[3].get();
     TIdfFile::GetMiscOutlinesFromListByType(stROUTE_KEEPOUT, lists, keepouts);
-    EXPECT_EQ(Names(keepouts), (std::vector<std::string>{"RouteKeepout_1_Bottom", "RouteKeepout_2_Top"}));
+    EXPECT_EQ(ListNames(keepouts), (std::vector<std::string>{"RouteKeepout_1_Bottom", "RouteKeepout_2_Top"}));
     EXPECT_EQ(keepouts[1].get(), second);
-    EXPECT_EQ(Names(lists),
+    EXPECT_EQ(ListNames(lists),
               (std::vector<std::string>{"RouteOutline_1_All", "PlaceOutline_1_Top", "ViaKeepout_1_Top",
                                         "PlaceKeepout_1_Both", "Power Group"}));
 }

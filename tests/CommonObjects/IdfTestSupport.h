@@ -31,6 +31,14 @@ inline bool LoadTexts(TIdfFile& idf, const TempDir& dir, const std::string& boar
     return idf.LoadFiles(lib.empty());
 }
 
+// The ListName of each list, in order.
+inline std::vector<std::string> ListNames(const TOutlineLists& lists) {
+    std::vector<std::string> names;
+    for (const auto& l : lists)
+        names.push_back(l->ListName);
+    return names;
+}
+
 // A minimal IDF 3.0 board header in the given unit.
 inline std::string Idf3Header(const std::string& units = "MM") {
     return ".HEADER\nBOARD_FILE 3.0 \"Tester\" 2026/01/01.00:00:00 1\ntest_board " + units +
