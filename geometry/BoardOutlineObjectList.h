@@ -637,6 +637,44 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // list stays as it was for aTol <= 0 or a start point on the axis.
     void SwParabolaToLines(int aIndex, double aTol);
 
+    // ---- hole expansion and plating inserts ----
+    // e is the expansion (negative to shrink). A shape that would collapse
+    // (a size or radius of zero or less) stays as it was, as does one that is
+    // not the shape the member expects.
+    // The index of the first element of that kind; -1 when there is none.
+    int GetIndexOfFirstElementByType(TElementType aElementType) const;
+    int GetIndexOfFirstArc() const;
+    // The first line's start seen from its end (degrees); 0 without a line.
+    double GetAngleOfFirstLine() const;
+    // The four lines of the shape's box grown by e, in the frame of the first
+    // element's StartAngle (0 for a line).
+    void ExpandRectangularShape(double aExpansion);
+    void ExpandSquareShape(double aExpansion);
+    // Eight lines about the box grown by e, in the frame of the longest line.
+    void ExpandEightSidedShape(double aExpansion);
+    void ExpandOctagonalShape(double aExpansion);
+    // Sides moved outward by e, arcs taking the first arc's radius + e.
+    void ExpandOvalShape(double aExpansion);
+    // Straights kept, corner radius + e, box grown by e.
+    void ExpandRoundedRectangleShape(double aExpansion);
+    // A half hole (one arc and one line) becomes the ring between the arc
+    // and its copy of radius + e.
+    void ExpandCastellatedRoundHole(double aExpansion);
+    // A half slot (arc, two sides, closing line) becomes the band between it
+    // and its outline offset by e; the closing line is the one level within
+    // aTol in the arc's frame.
+    void ExpandCastellatedSlot(double aExpansion, double aTol);
+    // Round holes become circles of radius + e, ovals and four-line shapes
+    // grow; the list is rebuilt from its shapes (loop label k for shape k)
+    // and keeps its own properties.
+    void ExpandHolesByCopperThickness(double aCopperThickness);
+    // The list's shapes appended to Lists, each with its plating: a hole or
+    // circle becomes a circle plus a copy aCopperThickness smaller (none when
+    // the plating fills the hole), ovals (arcs reversed) and four-line shapes
+    // get a shrunken copy, castellated half holes and slots become their
+    // rings. Lists already in Lists and the list itself stay as they were.
+    void CreatePlatingInserts(double aCopperThickness, double aTol, TOutlineLists& Lists) const;
+
     // ---- hole grouping and list comparison ----
     // Copies of the circles and holes of aHoleType go into one owning list per
     // plating and size text (Rad formatted with aHoleSizeFormat), appended to
