@@ -34,6 +34,7 @@
 //                                advice, progress set-up
 //   IdfImportFormV4_Queries.cpp  PDM data, edited heights, colour texts,
 //                                selection queries
+//   IdfImportFormV4_NewEcadMode.cpp  new-ECAD mode, thickness edits, older part checks
 //   IdfImportFormV4_PcbFeatureLists.cpp  PCB feature and other-outline lists
 
 #include <functional>
@@ -340,6 +341,25 @@ class TIdfImportFormV4 : public TModalForm {
     // The placements a run takes from the section: all, or the checked designators.
     int GetPlacementCount(const TSection& PlacementSection);
 
+    // ---- update and new-ECAD modes, older part checks (no control reaches these) ----
+    // The part search under the part extension only.
+    bool CheckIfPartExists(const std::string& PartName, TStringList& SearchPathList, bool UseFpXref,
+                           std::string& LibPath);
+    // With library parts on: the part file of package Name (through the
+    // cross-reference look-up list) searched in the search folders; Dir and
+    // Ext receive where and under which extension it was found, Name its file
+    // name. With library parts off: nothing, false.
+    bool GetPartDirAndNameExt(std::string& Dir, std::string& Name, std::string& Ext);
+    void DisplayHelp(const std::string& HelpFilename, const std::string& Topic);
+    // Asks for a folder and board name and loads the sample board for them.
+    bool SetUpForNewECadAssy();
+    // The dialog in new-ECAD mode on the sample board, shown modally.
+    void CreateNewECadAssemblyWithOptions();
+    int CountSectionsOfType(TSectionType SectionType);
+    // The thickness edits in thou; 0 for an empty edit.
+    double GetFormBoardThicknessInThou();
+    double GetFormCopperThicknessInThou();
+
     // ---- PCB feature and other-outline lists (no control reaches these) ----
     void GetOtherOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
     void GetPcbFeatureOutlineLists(TObjectList<TBoardOutlineObjectList>& OutlineLists);
@@ -347,6 +367,10 @@ class TIdfImportFormV4 : public TModalForm {
     // The copper thickness edit in Units: 0 when empty; a text that is not a
     // number gives 0 and an error-log line.
     double CopperThicknessIn(TUnitsType Units);
+    // Replaces the model by one holding the sample board and library for
+    // BoardName. False, the model kept and the reader's errors shown, when the
+    // sample cannot be read.
+    bool LoadSampleBoard(const std::string& BoardName, bool IgnoreRegionalDecPoint);
 
     // ---- filter and thickness edits, feature boxes, log navigation ----
     void GreaterThanRbClick(QObject* Sender);
@@ -385,6 +409,8 @@ class TIdfImportFormV4 : public TModalForm {
                               std::string& LibPath, std::string& Ext, std::string& FoundFile);
     bool FileExistsRecursive(const std::string& FileNameNoPath, const std::string& BaseDir, bool recurse,
                              std::string& Dir);
+    // The part search as the dialog's boxes and extensions set it up.
+    PartResolution::TPartSearchOptions PartSearchOptions(const TStringList& SearchPathList);
     void AddOutlinesToPlacementList();
     void SetMechPartFlag();
     void ShowPartUsageButtonClick(QObject* Sender);

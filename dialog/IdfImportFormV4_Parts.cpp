@@ -207,6 +207,11 @@ bool TIdfImportFormV4::CheckIfPartExistsExt(const std::string& PartName, TString
                                             std::string& FoundFile) {
     // A part named with a folder counts as found only when its file exists, whether or
     // not the cross-reference is in use.
+    return PartResolution::CheckIfPartExistsExt(PartName, PartSearchOptions(SearchPathList), LibPath, Ext,
+                                                FoundFile);
+}
+
+PartResolution::TPartSearchOptions TIdfImportFormV4::PartSearchOptions(const TStringList& SearchPathList) {
     PartResolution::TPartSearchOptions options;
     for (int i = 0; i < SearchPathList.Count(); ++i)
         options.SearchPaths.push_back(SearchPathList[i]);
@@ -214,7 +219,7 @@ bool TIdfImportFormV4::CheckIfPartExistsExt(const std::string& PartName, TString
     options.PartExt = FPartExt;
     options.AssyExt = FAssyExt;
     options.VerifyLog = &FImportIDF->VerifyLog();
-    return PartResolution::CheckIfPartExistsExt(PartName, options, LibPath, Ext, FoundFile);
+    return options;
 }
 
 bool TIdfImportFormV4::FileExistsRecursive(const std::string& FileNameNoPath, const std::string& BaseDir,

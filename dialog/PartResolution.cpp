@@ -143,7 +143,9 @@ bool CheckIfPartExistsExt(const std::string& PartName, const TPartSearchOptions&
     const std::string dir = ExtractFilePath(PartName);
     bool ok = false;
 
-    for (const std::string& tryExt : {Options.PartExt, Options.AssyExt}) {
+    std::vector<std::string> exts{Options.PartExt};
+    if (!Options.PartExtOnly) exts.push_back(Options.AssyExt);
+    for (const std::string& tryExt : exts) {
         if (!dir.empty()) {
             // A name with a folder counts as found only when the file is there.
             const std::string onDisk = FindFileNoCase(PartName + tryExt);

@@ -53,10 +53,12 @@ struct TPartSearchOptions {
     bool SearchSubDirs = true;
     std::string PartExt;
     std::string AssyExt;
+    bool PartExtOnly = false; // the assembly extension is not tried
     TStringList* VerifyLog = nullptr;
 };
 
-// Finds a part file: PartName + part extension first, then + assembly extension. A name
+// Finds a part file: PartName + part extension first, then (unless PartExtOnly) + assembly
+// extension. A name
 // with a folder is looked for in that folder only; a name without one in each search
 // folder in order (empty entries skipped). LibPath receives the folder with a trailing
 // delimiter, Ext the extension that matched and FoundFile the file's full name as spelled
