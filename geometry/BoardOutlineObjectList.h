@@ -692,11 +692,70 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
                                    const TBoardOutlineObjectList& aList2, double aTol);
 
     // ---- grouping outline lists ----
+    // Texts that groups are made by (layer, colour, net) are taken in sorted
+    // order, ASCII case ignored, and matched ignoring case.
+    // The list's shapes (CreateShapesWithErrorList) copied aShapesPerGroup at
+    // a time into new owning lists with this list's properties, named
+    // ListName + "_" + n and AttributeName + "_" + n (n from 1), appended to
+    // Lists. False, and nothing appended, unless 1 <= aShapesPerGroup < Count
+    // and the shapes were built.
+    bool GroupList(double aTolerance, int aShapesPerGroup, TOutlineLists& Lists) const;
+    // The elements moved, in order, into new owning lists of aElementsPerGroup
+    // (the last may hold fewer) named ListName + n (n from 1) with this Top;
+    // this list ends empty. True when Lists holds any list afterwards.
+    bool GroupListsSimple(int aElementsPerGroup, TOutlineLists& Lists);
+    // Copies of aShapesPerGroup input lists at a time concatenated into new
+    // owning lists with the first input list's properties, ParameterValue its
+    // name, named name + "_" + n and AttributeName + "_" + n (n from 0).
+    // True when any group was appended.
+    static bool GroupListsInLists(int aShapesPerGroup, const TOutlineLists& aInputLists,
+                                  TOutlineLists& Lists);
+    // Trace and conductor lists (upper-cased name holding "TRA" or "COND")
+    // split by GroupList into groups of aShapesPerFeature shapes, pad and via
+    // lists ("PAD", "VIA") into groups of 50; the groups and owning copies of
+    // every other list replace the content of Lists, in order.
+    static void HandleIdfTraceOrConductorGrouping(double aTol, int aShapesPerFeature, TOutlineLists& Lists);
+    // Owning copies replace the lists, each polygon (IsAltiumPolygon) followed
+    // by the voids that followed it; lists before the first polygon are kept.
+    static bool GroupPolygons(TOutlineLists& aPolygonLists);
+    // One owning list per LayerName: copies of the elements of the layer's
+    // k-th list with loop label k, the properties of its first list. True
+    // when the new lists hold every element the lists held.
+    static bool GroupListsByLayerName(TOutlineLists& Lists);
+    // The lists move out of Lists into one group per ListComment (the
+    // colour), last first; the group's first list takes the group's text.
+    // True when every list was grouped.
+    static bool GroupListsByColourStr(TOutlineLists& Lists, TOutlineListGroups& Groups);
+    // The lists move out of aListOfLists into one group per ListNetName, in
+    // their order; the group's outer shape is moved to its front and named
+    // after the net. True when every list was grouped.
+    static bool GroupListsByNetName(TOutlineLists& aListOfLists, TOutlineListGroups& Groups);
+    // The lists regrouped by net, each group's elements moved into one owning
+    // list (loop label k for the group's list k) with the first list's
+    // properties, named after the net. False for an empty Lists.
+    static bool GroupListsByNetNameForExtrusion(TOutlineLists& Lists);
+    // One owning list per element net name (copies; an empty net name joins
+    // no list), appended to aLists. True when aLists then holds as many
+    // elements as this list.
+    bool GroupByNetName(TOutlineLists& aLists) const;
+    // The elements of net aNetName move into a new owning list with this
+    // list's properties and ListNetName aNetName, appended to aLists when it
+    // is not empty. True when any element moved.
+    bool ExtractElementsOfNet(const std::string& aNetName, TOutlineLists& aLists);
+    bool ListsHoldAllElements(const TOutlineLists& aLists) const;
     // One new owning list per loop label 0..NumLoops-1, holding copies of that
     // loop (label 0, the body properties as GetLoopByIndex gives them),
     // appended to aLists; a label without elements gives no list. True when
     // the new lists hold every element of this list.
     bool GroupByLoopLabel(TOutlineLists& aLists);
+    // Bodies (one outline list each) of one kind and look merged: extruded
+    // bodies, or cylinders of the same axes, whose BodyHeight and Offset
+    // agree within 100 and whose Colour and Opacity are the same; a sphere
+    // stays alone. Bodies ends holding the groups in the order made.
+    static void GroupBodies(TOutlineLists& Bodies);
+    static int CountListsInLists(const TOutlineListGroups& aListOfLists);
+    static int CountElementsInListsInLists(const TOutlineListGroups& aListOfLists);
+    static int CountElementsinLists(const TOutlineLists& Lists);
 
     // ---- copies and moves between lists and lists of lists ----
     // A copy is made of new elements; a move hands over the same elements.
