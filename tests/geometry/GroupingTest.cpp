@@ -10,14 +10,6 @@
 
 namespace {
 
-// "name:count" for every list, to show the groups at a glance.
-std::vector<std::string> Names(const TOutlineLists& lists) {
-    std::vector<std::string> names;
-    for (const auto& l : lists)
-        names.push_back(l->ListName + ":" + std::to_string(l->Count()));
-    return names;
-}
-
 // Squares of side 5, 10 apart along x, the k-th labelled labels[k].
 void AddLabelledSquares(TBoardOutlineObjectList& l, std::vector<int> labels) {
     for (std::size_t k = 0; k < labels.size(); ++k) {
@@ -62,7 +54,7 @@ TEST(Grouping, ByLoopLabelEdgeCases) {
     AddLabelledSquares(gap, {0, 2});
     TOutlineLists loops;
     EXPECT_TRUE(gap.GroupByLoopLabel(loops));
-    EXPECT_EQ(Names(loops), (std::vector<std::string>{":4", ":4"}));
+    EXPECT_EQ(NamesAndCounts(loops), (std::vector<std::string>{":4", ":4"}));
 
     // Nothing to split: no list, False.
     TBoardOutlineObjectList empty;
@@ -107,7 +99,7 @@ TEST(Grouping, GroupListTakesShapesAGroupAtATime) {
     list->BodyHeight = 0.035;
     TOutlineLists groups;
     ASSERT_TRUE(list->GroupList(0.01, 3, groups));
-    EXPECT_EQ(Names(groups), (std::vector<std::string>{"name_1:12", "name_2:12", "name_3:4"}));
+    EXPECT_EQ(NamesAndCounts(groups), (std::vector<std::string>{"name_1:12", "name_2:12", "name_3:4"}));
     EXPECT_EQ(groups[2]->AttributeName, "attr_3");
     EXPECT_EQ(groups[1]->BodyHeight, 0.035);
     EXPECT_TRUE(groups[0]->OwnsObjects());
@@ -134,7 +126,7 @@ TEST(Grouping, GroupListsSimpleMovesElementsInRuns) {
     const TOutlineObjectPtr eleventh = list->GetRecord(10);
     TOutlineLists groups;
     EXPECT_TRUE(list->GroupListsSimple(10, groups));
-    EXPECT_EQ(Names(groups), (std::vector<std::string>{"name1:10", "name2:10", "name3:5"}));
+    EXPECT_EQ(NamesAndCounts(groups), (std::vector<std::string>{"name1:10", "name2:10", "name3:5"}));
     EXPECT_EQ(groups[1]->GetRecord(0), eleventh) << "moved, in order";
     EXPECT_FALSE(groups[2]->Top);
     EXPECT_EQ(list->Count(), 0);
@@ -154,7 +146,7 @@ TEST(Grouping, GroupListsInListsConcatenatesCopies) {
     inputs[0]->AttributeName = "attr";
     TOutlineLists groups;
     EXPECT_TRUE(TBoardOutlineObjectList::GroupListsInLists(2, inputs, groups));
-    EXPECT_EQ(Names(groups), (std::vector<std::string>{"trace_0:8", "trace_1:8", "trace_2:4"}));
+    EXPECT_EQ(NamesAndCounts(groups), (std::vector<std::string>{"trace_0:8", "trace_1:8", "trace_2:4"}));
     EXPECT_EQ(groups[1]->ParameterValue, "trace");
     EXPECT_EQ(groups[1]->AttributeName, "attr_1");
     EXPECT_EQ(groups[2]->GetRecord(0)->Y1, 40);
@@ -172,7 +164,7 @@ TEST(Grouping, TraceConductorPadAndViaListsAreSplit) {
     lists.Add(Squares("Pads", 1)); // 4 elements: fewer than 50 shapes, kept whole
     const auto board = lists[0];
     TBoardOutlineObjectList::HandleIdfTraceOrConductorGrouping(0.01, 3, lists);
-    EXPECT_EQ(Names(lists),
+    EXPECT_EQ(NamesAndCounts(lists),
               (std::vector<std::string>{"Board:8", "TopTraces_1:12", "TopTraces_2:12", "TopTraces_3:4",
                                         "Vias_1:50", "Vias_2:10", "cond_1:8", "Pads:4"}));
     EXPECT_NE(lists[0], board) << "an owning copy";
@@ -189,7 +181,7 @@ TEST(Grouping, GroupPolygonsKeepsVoidsAfterTheirPolygon) {
     lists[2]->IsAltiumPolygon = true;
     const auto first = lists[0];
     EXPECT_TRUE(TBoardOutlineObjectList::GroupPolygons(lists));
-    EXPECT_EQ(Names(lists), (std::vector<std::string>{"polygon1:4", "void:4", "polygon2:4"}));
+    EXPECT_EQ(NamesAndCounts(lists), (std::vector<std::string>{"polygon1:4", "void:4", "polygon2:4"}));
     EXPECT_NE(lists[0], first);
     EXPECT_TRUE(lists[0]->IsAltiumPolygon);
 }
@@ -206,7 +198,7 @@ TEST(Grouping, ByLayerNameInSortedOrderIgnoringCase) {
     lists[2]->LayerName = "TOP";
     lists[3]->LayerName = "Mid"; // an empty list makes no group
     EXPECT_TRUE(TBoardOutlineObjectList::GroupListsByLayerName(lists));
-    ASSERT_EQ(Names(lists), (std::vector<std::string>{"b:4", "a:12"}));
+    ASSERT_EQ(NamesAndCounts(lists), (std::vector<std::string>{"b:4", "a:12"}));
     const auto& top = *lists[1];
     EXPECT_EQ(top.BodyHeight, 3);
     EXPECT_EQ(top.GetRecord(3)->LoopLabel, 0);
@@ -226,7 +218,7 @@ TEST(Grouping, ByColourAndByNetIntoGroupsOfLists) {
     EXPECT_TRUE(TBoardOutlineObjectList::GroupListsByColourStr(lists, groups));
     EXPECT_EQ(lists.Count(), 0);
     ASSERT_EQ(groups.Count(), 3);
-    EXPECT_EQ(Names(*groups[2]), (std::vector<std::string>{"RED:4", "red:4"})) << "last first";
+    EXPECT_EQ(NamesAndCounts(*groups[2]), (std::vector<std::string>{"RED:4", "red:4"})) << "last first";
     EXPECT_EQ(groups[2]->First()->ListComment, "red");
     EXPECT_EQ(groups[2]->Items(1), red) << "moved, not copied";
     EXPECT_EQ(TBoardOutlineObjectList::CountListsInLists(groups), 4);
@@ -249,7 +241,7 @@ TEST(Grouping, ByColourAndByNetIntoGroupsOfLists) {
     ASSERT_EQ(byNet[0]->Count(), 2);
     EXPECT_EQ(byNet[0]->First(), outer);
     EXPECT_EQ(outer->ListName, "GND");
-    EXPECT_EQ(Names(*byNet[1]), (std::vector<std::string>{"VCC:4"}));
+    EXPECT_EQ(NamesAndCounts(*byNet[1]), (std::vector<std::string>{"VCC:4"}));
 }
 
 TEST(Grouping, ByNetNameForExtrusionGivesOneListPerNet) {
@@ -264,7 +256,7 @@ TEST(Grouping, ByNetNameForExtrusionGivesOneListPerNet) {
     lists[2]->ListNetName = "VCC";
     const TOutlineObjectPtr moved = lists[2]->GetRecord(0);
     EXPECT_TRUE(TBoardOutlineObjectList::GroupListsByNetNameForExtrusion(lists));
-    ASSERT_EQ(Names(lists), (std::vector<std::string>{"GND:4", "VCC:8"}));
+    ASSERT_EQ(NamesAndCounts(lists), (std::vector<std::string>{"GND:4", "VCC:8"}));
     EXPECT_EQ(lists[0]->BodyHeight, 0.07) << "the first list's properties";
     EXPECT_EQ(lists[0]->ListNetName, "GND");
     EXPECT_EQ(lists[1]->GetRecord(4), moved);

@@ -9,17 +9,6 @@
 #include "tests/geometry/OutlineTestShapes.h"
 #include "tests/support/TestServices.h"
 
-namespace {
-
-std::vector<std::string> Names(const TOutlineLists& lists) {
-    std::vector<std::string> names;
-    for (const auto& l : lists)
-        names.push_back(l->ListName + ":" + std::to_string(l->Count()));
-    return names;
-}
-
-} // namespace
-
 TEST(HoleGrouping, ByTypeSizeAndPlating) {
     ScopedDecimalSeparator guard('.');
     TBoardOutlineObjectList holes;
@@ -36,8 +25,9 @@ TEST(HoleGrouping, ByTypeSizeAndPlating) {
 
     TOutlineLists lists;
     holes.GroupHolesByTypeSizeAndPlating(lists, htIdfVia, "0.000");
-    EXPECT_EQ(Names(lists), (std::vector<std::string>{"PlatedVia_0.150:2", "PlatedVia_0.400:1",
-                                                      "NonPlatedVia_0.150:1", "NonPlatedVia_0.400:1"}));
+    EXPECT_EQ(NamesAndCounts(lists),
+              (std::vector<std::string>{"PlatedVia_0.150:2", "PlatedVia_0.400:1", "NonPlatedVia_0.150:1",
+                                        "NonPlatedVia_0.400:1"}));
     EXPECT_EQ(lists[0]->GetRecord(1)->xc, 1);
     EXPECT_NE(lists[0]->GetRecord(0), holes.GetRecord(0)) << "copies";
     EXPECT_TRUE(lists[0]->OwnsObjects());
@@ -48,7 +38,7 @@ TEST(HoleGrouping, ByTypeSizeAndPlating) {
     EXPECT_EQ(mounting.Count(), 0);
     holes.AddHole(9, 9, 1.5, false, htIdfMounting);
     holes.GroupHolesByTypeSizeAndPlating(mounting, htIdfMounting, "0.00");
-    EXPECT_EQ(Names(mounting), (std::vector<std::string>{"NonPlatedMtg_1.50:1"}));
+    EXPECT_EQ(NamesAndCounts(mounting), (std::vector<std::string>{"NonPlatedMtg_1.50:1"}));
 }
 
 TEST(HoleGrouping, CompareListsOfHoles) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
@@ -83,4 +84,12 @@ inline void ExpectClosedLoop(const TBoardOutlineObjectList& l, int from, int to,
         EXPECT_NEAR(a->X2, b->X1, tol) << i;
         EXPECT_NEAR(a->Y2, b->Y1, tol) << i;
     }
+}
+
+// "name:count" for every list of a list of lists, to show groups at a glance.
+inline std::vector<std::string> NamesAndCounts(const TOutlineLists& lists) {
+    std::vector<std::string> names;
+    for (const auto& l : lists)
+        names.push_back(l->ListName + ":" + std::to_string(l->Count()));
+    return names;
 }
