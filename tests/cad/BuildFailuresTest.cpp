@@ -57,6 +57,38 @@ TEST_F(BuildFailures, ACutThatVornixMarksFailedIsNoAddedHole) {
     EXPECT_EQ(VerifyLog().find("holes to NonPlatedMountingHoles"), std::string::npos);
 }
 
+TEST_F(BuildFailures, AHoleSketchThatVornixCallsOpenIsNamedAndNotCut) {
+    OpenWithFaults();
+    Dialog->NonPlatedMountingCB->setChecked(true);
+    Faults->FailOn("IVXSketch.IsClosed", TFaultMode::ReturnNil);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(ErrorLog(), "Cut Extrude failed for NonPlatedMountingHoles | Sketch is Open\n");
+    EXPECT_EQ(Faults->Calls("IVXFeatures.AddCut"), 0);
+}
+
+TEST_F(BuildFailures, AnExtrusionThatVornixMarksFailedIsNamedWithItsFeature) {
+    OpenWithFaults();
+    Dialog->PlaceKeepoutCB->setChecked(true);
+    // Four auto parts, then the board outline on the XY plane.
+    Faults->FailOn("IVXFeatures.AddBoss", TFaultMode::ReportFailed, 5);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    const std::string BoardLine =
+        "Extrusion failed for : " + Dialog->FBoardOutlineFeature + "  | Part Feature error";
+    EXPECT_EQ(ErrorLog().rfind(BoardLine + "\n", 0), 0u) << ErrorLog();
+
+    // A second run builds no auto part again: the board, then the keep-out on its face.
+    Faults->Clear();
+    Faults->FailOn("IVXFeatures.AddBoss", TFaultMode::ReportFailed, 2);
+    const int Before = Dialog->FImportIDF->ErrorLog().Count();
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    const TSearchStringList& Errors = Dialog->FImportIDF->ErrorLog();
+    ASSERT_EQ(Errors.Count(), Before + 1) << ErrorLog();
+    EXPECT_EQ(Errors[Before], "Extrusion failed for : PlaceKeepout_1_Bottom | Part Feature error");
+}
+
 TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
     OpenWithFaults();
     // The first occurrence is the board, the second U1.

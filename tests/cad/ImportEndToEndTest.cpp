@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -12,12 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
 #include "cad/VornixIdfImportForm.h"
 #include "platform/SysUtils.h"
 #include "tests/cad/CadTestSupport.h"
+#include "tests/vornix/VornixTestUtil.h"
 #include "vornix/VornixInspect.h"
 
 namespace {
@@ -149,6 +152,59 @@ TEST_F(ImportEndToEnd, ASecondRunBuildsNoAutoPartTwice) {
     Press();
     EXPECT_EQ(CountLines(Dialog->FImportIDF->VerifyLog(), "Extrude created for : "), 2 * Built);
     EXPECT_TRUE(std::filesystem::exists(Dir.Path() + "other/simpleAutoParts/BOX10.VX_PRT"));
+}
+
+TEST_F(ImportEndToEnd, ReUseCreatedPartsKeepsThePartFilesOfAnEarlierSession) {
+    OpenBoard("simple");
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    const std::string Box10 = Dialog->FCreatedPartsPath + "BOX10.VX_PRT";
+    const auto Stamp = std::filesystem::last_write_time(Box10);
+    // Later sessions on the same folders: with the box checked no auto part
+    // is built again; without it each is rebuilt and saved over its file.
+    for (bool ReUse : {true, false}) {
+        SCOPED_TRACE(ReUse);
+        Dialog.reset();
+        OpenBoard("simple");
+        Dialog->ReUseCreatedParts->setChecked(ReUse);
+        Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+        Press();
+        EXPECT_EQ(CountLines(Dialog->FImportIDF->VerifyLog(), "Extrude created for : "), ReUse ? 0 : 4);
+        EXPECT_EQ(std::filesystem::last_write_time(Box10) == Stamp, ReUse);
+        EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 7u);
+    }
+}
+
+TEST_F(ImportEndToEnd, TheBoardIsBlueAutoPartsTakeTheirPrefixColourLibraryPartsKeepTheirOwn) {
+    // A library part for SMALL (R1) with a colour of its own.
+    CreateDialog();
+    const std::string Lib = Dir.MakeDir("lib");
+    auto Small = Supports<IVXSession>(vxtest::MakeBlock(Root, "SMALL"));
+    Supports<IVXPartModel>(Small)->Colour(0x123456);
+    Small->SaveAs(Variant(Lib), "SMALL");
+    Small->Close(false);
+
+    OpenBoard("simple");
+    Dialog->LibSearchPathCombobox->clear();
+    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+    Dialog->UseLibParts->setChecked(true);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+
+    // The default colour table: PCB $003AC556, U clBlack, C clAqua, R clRed.
+    std::map<std::string, std::set<int>> Colours;
+    for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
+        Colours[C.Name].insert(C.Colour);
+    EXPECT_EQ(Colours[BoardPartName()], std::set<int>{0x3AC556});
+    EXPECT_EQ(Colours["BOX10"], std::set<int>{0x000000});
+    EXPECT_EQ(Colours["MULTI_PN-1"], std::set<int>{0xFFFF00});
+    EXPECT_EQ(Colours["SMALL"], std::set<int>{0x123456});
+    // The board part's own colour, $FF0000 (blue), read back through an
+    // assembly that places the file without a colour.
+    auto Probe = Root->NewAssembly("probe");
+    Probe->RootOccurrence()->Occurrences()->Add(Variant(Dialog->FBoardPartFilename), nullptr);
+    Supports<IVXSession>(Probe)->SaveAs(Variant(Dir.MakeDir("probe")), "probe");
+    EXPECT_EQ(ReadStepSummary(Dir.Path() + "probe/probe.VX_ASM").Components.at(0).Colour, 0xFF0000);
 }
 
 TEST_F(ImportEndToEnd, CheckedHoleClassesAndKeepoutsShapeTheBoard) {

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+#include <array>
+
 #include "CommonObjects/IDFfile.h"
 #include "cad/VornixPlaneUtils.h"
 #include "geometry/BoardOutlineObjectList.h"
@@ -14,6 +16,31 @@
 #include "vornix/VornixConnection.h"
 
 namespace {
+
+// An analysis whose collections hold the given numbers of items, in the
+// interface's order: disjoint ends, open loops, overlaps, intersections,
+// degenerate figures.
+class FixedAnalysis : public IVXSketchAnalysis {
+  public:
+    explicit FixedAnalysis(std::array<int, 5> Counts) : FCounts(Counts) {}
+    std::shared_ptr<IVXAnalysisItems> DisjointEnds() override { return Items(0); }
+    std::shared_ptr<IVXAnalysisItems> OpenLoops() override { return Items(1); }
+    std::shared_ptr<IVXAnalysisItems> Overlaps() override { return Items(2); }
+    std::shared_ptr<IVXAnalysisItems> Intersections() override { return Items(3); }
+    std::shared_ptr<IVXAnalysisItems> DegenerateFigures() override { return Items(4); }
+
+  private:
+    struct TItems : IVXAnalysisItems {
+        int N = 0;
+        int Count() override { return N; }
+    };
+    std::shared_ptr<IVXAnalysisItems> Items(int i) {
+        auto Result = std::make_shared<TItems>();
+        Result->N = FCounts[i];
+        return Result;
+    }
+    std::array<int, 5> FCounts;
+};
 
 // A sketch that records the figures drawn into it.
 class RecordingSketch : public IVXSketch,
@@ -26,7 +53,7 @@ class RecordingSketch : public IVXSketch,
     void BeginEdit() override { ++Begins; }
     void EndEdit() override { ++Ends; }
     std::shared_ptr<IVXSketchAnalysis> Analyse(bool, bool, int, bool, bool, bool, double) override {
-        return nullptr;
+        return Analysis;
     }
 
     std::shared_ptr<IVXFigure> AddLine(double X1, double Y1, double X2, double Y2) override {
@@ -47,6 +74,7 @@ class RecordingSketch : public IVXSketch,
     std::vector<std::string> Calls;
     int Begins = 0, Ends = 0;
     int FailAt = -1;
+    std::shared_ptr<IVXSketchAnalysis> Analysis;
 
   private:
     std::shared_ptr<IVXFigure> Record(const std::string& Kind, std::initializer_list<double> Values) {
@@ -129,6 +157,18 @@ TEST_F(SketchDrawing, AnOpenLoopIsReportedByTheAnalysis) {
     int Lines = Verify.Count();
     DrawOutlineListInSketch(*Dialog, Closed, Square, false, true);
     EXPECT_EQ(Verify.Count(), Lines);
+}
+
+TEST_F(SketchDrawing, AnalysisLinesFollowTheirFixedOrderUnderTheHeading) {
+    // Overlaps come after intersections; an empty collection gives no line.
+    Sketch->Analysis = std::make_shared<FixedAnalysis>(std::array<int, 5>{1, 0, 3, 4, 5});
+    List.AddLine(0, 0, 1, 0);
+    DrawOutlineListInSketch(*Dialog, Sketch, List, false, true);
+    EXPECT_EQ(VerifyLog(), "Sketch Analysis Results for : S\n"
+                           "Disjoint ends: 1\n"
+                           "Intersections: 4\n"
+                           "Overlaps: 3\n"
+                           "Degenerate Figures: 5\n");
 }
 
 TEST_F(SketchDrawing, AFailedPartCreationIsNamedByItsVisibility) {

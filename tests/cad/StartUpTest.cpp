@@ -37,13 +37,16 @@ TEST_F(StartUp, VornixNotRegisteredShowsTheConnectionTextWithTheOfferToCopy) {
     Prompts->ExpectMessage(mrYes, "Copy to Clipboard?");
     LaunchIdfImport(false);
     ASSERT_EQ(Prompts->History().size(), 1u);
-    const std::string& Text = Prompts->History()[0].Text;
-    EXPECT_EQ(Text.rfind(kVornixConnectionText, 0), 0u) << Text;
-    EXPECT_NE(Text.find("Class not registered"), std::string::npos) << Text;
-    EXPECT_EQ(std::string(kVornixConnectionText).substr(0, 62),
-              "Vornix should be running before invoking the IDF Boardsmith.\n\r");
+    // Five lines, each ended by LF CR, then the error's own text.
+    const std::string Connection = "Vornix should be running before invoking the IDF Boardsmith.\n\r"
+                                   "If Vornix is running:\n\r"
+                                   "Try invoking Vornix using Run as Administrator\n\r"
+                                   "also, invoke this program using Run as Administrator\n\r"
+                                   "Exception connecting to Vornix :\n\r"
+                                   "Class not registered";
+    EXPECT_EQ(Prompts->History()[0].Text, Connection + "\r\n\n\rCopy to Clipboard? ");
     // Yes copies the text; no dialog was shown (no board file was asked for).
-    EXPECT_NE(Clip->GetText().find("Exception connecting to Vornix :"), std::string::npos);
+    EXPECT_EQ(Clip->GetText(), Connection + "\r\n");
 }
 
 TEST_F(StartUp, VornixNotReadyAsksToLaunchItFirst) {

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "cad/VornixFaceUtils.h"
 #include "cad/VornixPlacement.h"
 #include "cad/VornixPlaneUtils.h"
 #include "cad/VornixSessionUtils.h"
 #include "platform/Services.h"
+#include "tests/support/FaultInjectingVornix.h"
 #include "vornix/VornixConnection.h"
 #include "vornix/VornixInspect.h"
 
@@ -88,6 +91,22 @@ TEST_F(VornixBuildingBlocks, APartWithoutBodiesHasNoFirstBodyAndNoFaces) {
     auto Part = Root->NewPart("Empty", 0);
     EXPECT_FALSE(GetFirstBody(Part));
     EXPECT_FALSE(FindTopOrBottomFace(Part, true));
+}
+
+TEST_F(VornixBuildingBlocks, BothBodyLookUpsWait500MsBeforeReadingTheBodies) {
+    auto Faults = std::make_shared<TFaultInjector>();
+    auto Part = Supports<IVXPartModel>(WrapDispatch(Box("Board", 10, 8, 0.16, true), Faults));
+    ASSERT_TRUE(Part);
+    // Each wait, with the number of body reads made before it.
+    using TWaits = std::vector<std::pair<int, int>>;
+    auto Waits = std::make_shared<TWaits>();
+    SetSleepFunction(
+        [Waits, Faults](int Ms) { Waits->emplace_back(Ms, Faults->Calls("IVXPartModel.Bodies")); });
+    ASSERT_TRUE(GetFirstBody(Part));
+    EXPECT_EQ(*Waits, (TWaits{{500, 0}}));
+    const int Reads = Faults->Calls("IVXPartModel.Bodies");
+    ASSERT_TRUE(FindTopOrBottomFace(Part, true));
+    EXPECT_EQ(*Waits, (TWaits{{500, 0}, {500, Reads}}));
 }
 
 TEST_F(VornixBuildingBlocks, NormalTestsAllowOneTenThousandth) {
