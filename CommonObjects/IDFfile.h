@@ -717,6 +717,21 @@ class TIdfFile {
     // appended to this model's logs.
     bool ValidateIdfData(int aIdfVersion, int aFloatPrecision, TUnitsType aSaveUnits);
 
+    // ---- tree-view lists and header list ----
+    // Appends the model's nodes for a tree view: each line a node's text with
+    // a new string list of its child texts as its object (held by the
+    // caller): "BoardOutline", "CutOuts", "Holes" (when there are any),
+    // "MiscOutlinesId" and "PcbFeaturesId" (always), "Components" (when there
+    // are any), then one node per package outline.
+    void PopulateTreeViewLists(TStringList& Lists);
+    // The names of aAllMiscOutlineNames that name a section of that kind.
+    static void PopulateMiscOutlineTreeViewStringListsByType(TSectionType aIdfSectionType,
+                                                             const TStringList& aAllMiscOutlineNames,
+                                                             TStringList& TargetList);
+    // "BoardName=", "Type=", "Source=", "Date=" and "Version=" lines of the
+    // board file's header; nothing without a HEADER section.
+    void BoardFileHeaderToList(TStringList& List);
+
     // ---- upkeep: sections, logs and file names ----
     // Takes every section out of the model (they are released).
     void ClearAllSections();
