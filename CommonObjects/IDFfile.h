@@ -313,6 +313,12 @@ class TIdfFile {
     void CutOutsToLists(TOutlineLists& Lists);
     // The elements of all cut-outs moved into List.
     void CutOutsToList(TBoardOutlineObjectList& List);
+    // As CutOutsToList, but a closed cut-out whose outline crosses or touches
+    // the board's outline, another cut-out's or itself is appended to
+    // CutSeparately instead: in one sketch with the board its profile would
+    // cross another, and the board could not be extruded. Such cut-outs are
+    // cut through the board on their own after it is extruded.
+    void CutOutsToList(TBoardOutlineObjectList& List, TOutlineLists& CutSeparately);
     // The list report of aList appended to the verify log.
     void OutlineListToVerifyLog(const TBoardOutlineObjectList& aList);
     // Names in the error log, as aWhat and loop label, every loop of aList

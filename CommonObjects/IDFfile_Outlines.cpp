@@ -45,36 +45,65 @@ bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDa
            outlinePoint(ChainStart) && ChainStart.X == Previous.X && ChainStart.Y == Previous.Y;
 }
 
-// A closed shape as a polygon: the ends of its lines, and its arcs and
-// circles in steps of at most 22.5 degrees.
-std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape) {
-    constexpr double TwoPi = 6.283185307179586;
+constexpr double TwoPi = 6.283185307179586;
+
+double Distance(const TRealPoint& a, const TRealPoint& b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+// The points of one element from its first end to its second, arcs and
+// circles in steps of at most a StepsPerTurn-th of a turn.
+std::vector<TRealPoint> ElementPoints(const TOutlineObject& e, int StepsPerTurn) {
     std::vector<TRealPoint> points;
     auto along = [&](double xc, double yc, double r, double a0, double sweep) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / 16))));
-        for (int k = 0; k < steps; ++k) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / StepsPerTurn))));
+        for (int k = 0; k <= steps; ++k) {
             const double a = a0 + sweep * k / steps;
             points.push_back({xc + r * std::cos(a), yc + r * std::sin(a)});
         }
     };
-    for (const auto& e : Shape) {
-        if (e->Element == etArc) {
-            const double a0 = std::atan2(e->Y1 - e->yc, e->X1 - e->xc);
-            double sweep = std::atan2(e->Y2 - e->yc, e->X2 - e->xc) - a0;
-            if (e->IsCW) {
-                while (sweep >= 0)
-                    sweep -= TwoPi;
-            } else {
-                while (sweep <= 0)
-                    sweep += TwoPi;
-            }
-            along(e->xc, e->yc, e->Rad, a0, sweep);
-        } else if (e->Element == etCircle || e->Element == etHole) {
-            along(e->xc, e->yc, e->Rad, 0, TwoPi);
+    if (e.Element == etArc) {
+        const double a0 = std::atan2(e.Y1 - e.yc, e.X1 - e.xc);
+        double sweep = std::atan2(e.Y2 - e.yc, e.X2 - e.xc) - a0;
+        if (e.IsCW) {
+            while (sweep >= 0)
+                sweep -= TwoPi;
         } else {
-            points.push_back({e->X1, e->Y1});
+            while (sweep <= 0)
+                sweep += TwoPi;
         }
+        along(e.xc, e.yc, e.Rad, a0, sweep);
+    } else if (e.Element == etCircle || e.Element == etHole) {
+        along(e.xc, e.yc, e.Rad, 0, TwoPi);
+    } else {
+        points = {{e.X1, e.Y1}, {e.X2, e.Y2}};
     }
+    return points;
+}
+
+// A closed shape as a polygon, walked element by element whichever way
+// round each element is stored: the ends of its lines, and its arcs and
+// circles in steps of at most a StepsPerTurn-th of a turn.
+std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape, int StepsPerTurn = 16) {
+    std::vector<std::vector<TRealPoint>> pieces;
+    for (const auto& e : Shape)
+        pieces.push_back(ElementPoints(*e, StepsPerTurn));
+    auto nearestEnd = [](const TRealPoint& p, const std::vector<TRealPoint>& piece) {
+        return std::min(Distance(p, piece.front()), Distance(p, piece.back()));
+    };
+    // The first piece runs towards the second.
+    if (pieces.size() > 1 &&
+        nearestEnd(pieces[0].front(), pieces[1]) < nearestEnd(pieces[0].back(), pieces[1]))
+        std::reverse(pieces[0].begin(), pieces[0].end());
+    std::vector<TRealPoint> points;
+    for (auto& piece : pieces) {
+        if (!points.empty() && Distance(points.back(), piece.back()) < Distance(points.back(), piece.front()))
+            std::reverse(piece.begin(), piece.end());
+        // Each piece's last point is the next one's first (or the polygon's).
+        if (!points.empty()) points.pop_back();
+        points.insert(points.end(), piece.begin(), piece.end());
+    }
+    if (points.size() > 1) points.pop_back();
     return points;
 }
 
@@ -94,7 +123,88 @@ bool SegmentsCross(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c
         return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
     };
     const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
+    if (d1 == 0 && d2 == 0) // on one line: they meet where their extents overlap
+        return std::max(std::min(a.X, b.X), std::min(c.X, d.X)) <=
+                   std::min(std::max(a.X, b.X), std::max(c.X, d.X)) &&
+               std::max(std::min(a.Y, b.Y), std::min(c.Y, d.Y)) <=
+                   std::min(std::max(a.Y, b.Y), std::max(c.Y, d.Y));
     return ((d1 > 0) != (d2 > 0) || d1 == 0 || d2 == 0) && ((d3 > 0) != (d4 > 0) || d3 == 0 || d4 == 0);
+}
+
+double PointSegmentDistance(const TRealPoint& p, const TRealPoint& a, const TRealPoint& b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// Closed shapes as polygons fine enough to judge whether their outlines
+// meet: arcs in steps of a 64th of a turn, whose chords lie at most
+// Sag x radius inside the arc.
+constexpr int MeetStepsPerTurn = 64;
+const double MeetSag = 1 - std::cos(TwoPi / MeetStepsPerTurn / 2);
+
+struct TMeetPolygon {
+    std::vector<TRealPoint> Points;
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    double Sag = 0; // how far its chords may lie from the outline
+    size_t Edge(size_t i) const { return (i + 1) % Points.size(); }
+    bool BoxMeets(const TRealPoint& a, const TRealPoint& b, double Gap) const {
+        return std::max(a.X, b.X) >= MinX - Gap && std::min(a.X, b.X) <= MaxX + Gap &&
+               std::max(a.Y, b.Y) >= MinY - Gap && std::min(a.Y, b.Y) <= MaxY + Gap;
+    }
+};
+
+TMeetPolygon MeetPolygon(const TBoardOutlineObjectList& Shape) {
+    TMeetPolygon p;
+    p.Points = ShapePolygon(Shape, MeetStepsPerTurn);
+    for (const auto& e : Shape)
+        if (e->Element == etArc || e->Element == etCircle)
+            p.Sag = std::max(p.Sag, std::fabs(e->Rad) * MeetSag);
+    if (p.Points.empty()) return p;
+    p.MinX = p.MaxX = p.Points[0].X;
+    p.MinY = p.MaxY = p.Points[0].Y;
+    for (const TRealPoint& q : p.Points) {
+        p.MinX = std::min(p.MinX, q.X);
+        p.MaxX = std::max(p.MaxX, q.X);
+        p.MinY = std::min(p.MinY, q.Y);
+        p.MaxY = std::max(p.MaxY, q.Y);
+    }
+    return p;
+}
+
+// Whether edge i of A and edge j of B cross or come within Gap of each other.
+bool EdgesMeet(const TMeetPolygon& A, size_t i, const TMeetPolygon& B, size_t j, double Gap) {
+    const TRealPoint &a = A.Points[i], &b = A.Points[A.Edge(i)];
+    const TRealPoint &c = B.Points[j], &d = B.Points[B.Edge(j)];
+    return SegmentsCross(a, b, c, d) || PointSegmentDistance(a, c, d) <= Gap ||
+           PointSegmentDistance(b, c, d) <= Gap || PointSegmentDistance(c, a, b) <= Gap ||
+           PointSegmentDistance(d, a, b) <= Gap;
+}
+
+// Whether the outlines of A and B cross or touch (come within Tolerance, and
+// the sag of the chords, of each other); with A and B the same shape, whether
+// its outline crosses or touches itself away from its own corners.
+bool OutlinesMeet(const TMeetPolygon& A, const TMeetPolygon& B, double Tolerance) {
+    if (A.Points.size() < 2 || B.Points.size() < 2) return false;
+    const double gap = Tolerance + A.Sag + B.Sag;
+    // Only edges near the other shape's box can meet it.
+    auto near = [gap](const TMeetPolygon& P, const TMeetPolygon& Other) {
+        std::vector<size_t> edges;
+        for (size_t i = 0; i < P.Points.size(); ++i)
+            if (Other.BoxMeets(P.Points[i], P.Points[P.Edge(i)], gap)) edges.push_back(i);
+        return edges;
+    };
+    const std::vector<size_t> nearA = near(A, B);
+    const std::vector<size_t> nearB = &A == &B ? nearA : near(B, A);
+    const size_t n = A.Points.size();
+    for (size_t i : nearA)
+        for (size_t j : nearB) {
+            // A shape's edge meets itself and its neighbours at its ends.
+            if (&A == &B && (j <= i || j == (i + 1) % n || (j + 1) % n == i)) continue;
+            if (EdgesMeet(A, i, B, j, gap)) return true;
+        }
+    return false;
 }
 
 // True when a cut-out reaches into the board shape: a point of it inside
@@ -314,6 +424,7 @@ void TIdfFile::CutOutsToLists(TOutlineLists& Lists) {
             FErrorLog.Add("Cut-out outside the board left out : Loop " + IntToStr(i));
             continue;
         }
+        cutOut->Closed = shapes[i]->Closed;
         const int j = Lists.Add(cutOut);
         FVerifyLog.Add("Loop " + IntToStr(i) + " | Index : " + IntToStr(j));
         cutOut->ListName = "CutOut_" + IntToStr(j);
@@ -327,6 +438,33 @@ void TIdfFile::CutOutsToList(TBoardOutlineObjectList& List) {
     TOutlineLists cutOuts(true);
     CutOutsToLists(cutOuts);
     List.MoveObjectsFromLists(cutOuts);
+}
+
+void TIdfFile::CutOutsToList(TBoardOutlineObjectList& List, TOutlineLists& CutSeparately) {
+    TOutlineLists cutOuts(true), inSketch(true), shapes(true);
+    CutOutsToLists(cutOuts);
+    if (cutOuts.Count() == 0) return;
+    if (!GetBoardOutlineorPanelData(shapes)) {
+        List.MoveObjectsFromLists(cutOuts);
+        return;
+    }
+    std::vector<TMeetPolygon> polygons;
+    polygons.push_back(MeetPolygon(*shapes[0]));
+    for (const auto& cutOut : cutOuts)
+        polygons.push_back(MeetPolygon(*cutOut));
+    for (int i = 0; i < cutOuts.Count(); ++i) {
+        const TMeetPolygon& own = polygons[i + 1];
+        bool meets = false;
+        for (size_t k = 0; cutOuts[i]->Closed && !meets && k < polygons.size(); ++k)
+            meets = OutlinesMeet(own, polygons[k], ShapeTolerance);
+        if (meets) {
+            CutSeparately.Add(cutOuts[i]);
+            FVerifyLog.Add(cutOuts[i]->ListName + " meets the board outline or a cut-out : cut on its own");
+        } else {
+            inSketch.Add(cutOuts[i]);
+        }
+    }
+    List.MoveObjectsFromLists(inSketch);
 }
 
 bool TIdfFile::ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::string& aWhat) {

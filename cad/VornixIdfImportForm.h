@@ -10,7 +10,8 @@
 //                                     vault mode, About details
 //   VornixIdfImportForm_Sketch.cpp    parts, sketches and extrusions
 //   VornixIdfImportForm_Parts.cpp     auto parts and the board part
-//   VornixIdfImportForm_Features.cpp  hole cuts and feature bosses
+//   VornixIdfImportForm_Features.cpp  cut-outs cut on their own, hole cuts
+//                                     and feature bosses
 //   VornixIdfImportForm_Assembly.cpp  the run, the assembly and placement
 
 #include <chrono>
@@ -76,8 +77,18 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     std::shared_ptr<IVXFeature> ExtrudeBoardOutline(const std::shared_ptr<IVXPartModel>& Part,
                                                     TBoardOutlineObjectList& List);
 
+    // The cut-outs that cannot share the board's sketch (they meet its
+    // outline, another cut-out or themselves), each cut through the extruded
+    // board from its top face as a feature of its own; one that cannot be cut
+    // is named in the error log.
+    void CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts);
     void CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part);
     void CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List);
+    // Sketches the list on Face and cuts it through the part under the list's
+    // name; true when the cut removed material. An open sketch or a failed
+    // cut is named in the error log ("Cut Extrude failed for " + name).
+    bool CutListThroughFace(const std::shared_ptr<IVXPartModel>& Part, const std::shared_ptr<IVXFace>& Face,
+                            TBoardOutlineObjectList& List);
     void CreateMiscFeatures(const std::shared_ptr<IVXPartModel>& Part);
     void CreateMiscFeature(const std::shared_ptr<IVXPartModel>& Part, bool Top, const std::string& Name,
                            TBoardOutlineObjectList& List, double Height);

@@ -1,6 +1,7 @@
-// The last stage of the board part: the drilled-hole lists cut through the
-// board and the selected keep-outs, outlines and regions added as bosses on
-// its top or bottom face.
+// The cuts and bosses on the extruded board: the cut-outs that could not
+// share the board's sketch, the drilled-hole lists cut through the board, and
+// the selected keep-outs, outlines and regions added as bosses on its top or
+// bottom face.
 #include "cad/VornixIdfImportForm.h"
 
 #include "CommonObjects/IDFfile.h"
@@ -24,23 +25,43 @@ void TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TB
     if (List.Count() == 0) return;
     std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, List.Top);
     if (!Face) return;
+    if (CutListThroughFace(Part, Face, List))
+        LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
+}
+
+void TVornixIdfImport::CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts) {
+    for (int i = 0; i < CutOuts.Count(); ++i) {
+        TBoardOutlineObjectList& CutOut = *CutOuts[i];
+        CutOut.ApplyFactor(fVornixFactor);
+        std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, true);
+        if (!Face)
+            LogError("Cut Extrude failed for " + CutOut.ListName + " | No top face on the board");
+        else if (CutListThroughFace(Part, Face, CutOut))
+            LogVerify("Cut " + CutOut.ListName + " through the board");
+    }
+}
+
+bool TVornixIdfImport::CutListThroughFace(const std::shared_ptr<IVXPartModel>& Part,
+                                          const std::shared_ptr<IVXFace>& Face,
+                                          TBoardOutlineObjectList& List) {
     std::shared_ptr<IVXSketch> Sketch = Part->Sketches()->Add(0, Face, List.ListName + FSketchStr);
-    if (!Sketch) return;
+    if (!Sketch) return false;
     DrawOutlineListInSketch(*this, Sketch, List, true, false);
+    bool Cut = false;
     if (Sketch->IsClosed()) {
         UpDateCaption("Cutting: " + List.ListName);
         int ErrorsBefore = FImportIDF->ErrorLog().Count();
         std::shared_ptr<IVXFeature> Feature = AddCutExtrusion(*this, Part->Features(), Sketch, List.ListName);
-        // A cut that Vornix marks failed removed nothing: it is no added hole.
-        if (Feature && !Feature->Failed())
-            LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
-        else if (FImportIDF->ErrorLog().Count() == ErrorsBefore)
+        // A cut that Vornix marks failed removed nothing.
+        Cut = Feature && !Feature->Failed();
+        if (!Cut && FImportIDF->ErrorLog().Count() == ErrorsBefore)
             // A cut that raised has its line already.
             LogError("Cut Extrude failed for " + List.ListName);
     } else {
         LogError("Cut Extrude failed for " + List.ListName + " | Sketch is Open");
     }
     UpDateCaption(" ");
+    return Cut;
 }
 
 void TVornixIdfImport::CreateMiscFeatures(const std::shared_ptr<IVXPartModel>& Part) {

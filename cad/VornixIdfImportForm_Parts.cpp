@@ -111,6 +111,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     if (!Part) return;
 
     std::shared_ptr<IVXFeature> Feature;
+    TOutlineLists SeparateCutOuts(true);
     {
         TBoardOutlineObjectList List;
         List.SetOwnsObjects(true);
@@ -125,7 +126,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
             LogError("Failed to get board outline");
             return;
         }
-        FImportIDF->CutOutsToList(List);
+        FImportIDF->CutOutsToList(List, SeparateCutOuts);
         Feature = ExtrudeBoardOutline(Part, List);
     }
 
@@ -133,6 +134,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
         Part->Colour(16711680);
         fBoardOutlineBody = GetFirstBody(Part);
         if (!fBoardOutlineBody) LogError("Failed to get Board Outline Body");
+        CutOutsOnTheirOwn(Part, SeparateCutOuts);
         if (StopCheck() || StopCheck()) return;
         auto HolesStarted = std::chrono::steady_clock::now();
         CutDrilledHoles(Part);

@@ -298,6 +298,11 @@ class TVxFeatures : public IVXFeatures {
         }
         const SketchRegions regions = RegionsOf(*sketch);
         if (regions.Regions.empty()) return Record(part, Name, true, "The sketch has no closed region");
+        // Profiles of a cut may overlap one another (each is a tool of its
+        // own), but a profile that crosses itself bounds no region.
+        for (const vx2d::Loop& loop : regions.Loops)
+            if (LoopsCross(sketch->FFigures.Segs(), {loop}))
+                return Record(part, Name, true, "A profile of the sketch crosses itself");
         const int sign = Reverse ? -1 : 1;
         const gp_XYZ dir = sketch->F.N.XYZ() * sign;
 

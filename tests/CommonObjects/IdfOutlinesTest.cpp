@@ -237,6 +237,34 @@ TEST(IdfBoardShape, CutOutsToListsHandsOutOneNamedListEach) {
     EXPECT_EQ(lists[1]->NumLoops, 1);
 }
 
+TEST(IdfBoardShape, CutOutsThatWouldCrossTheBoardsProfileAreHandedOutToBeCutOnTheirOwn) {
+    // A board with a notch over its right edge. Inside: a circle, a square
+    // 0.1 mm from the right edge, and an open chain over the edge (no
+    // profile): they stay in the board's sketch.
+    TempDir dir;
+    TIdfFile idf;
+    idf.SetOutputUnits(utCM);
+    ASSERT_TRUE(LoadTexts(idf, dir,
+                          Idf3Header() + ".BOARD_OUTLINE UNOWNED\n1.6\n"
+                                         "0 0 0 0\n0 50 0 0\n0 50 40 0\n0 0 40 0\n0 0 0 0\n"
+                                         "1 45 10 0\n1 55 10 0\n1 55 20 0\n1 45 20 0\n1 45 10 0\n"
+                                         "2 10 10 0\n2 12 10 360\n"
+                                         "3 40 22 0\n3 49.9 22 0\n3 49.9 27 0\n3 40 27 0\n3 40 22 0\n"
+                                         "4 48 5 0\n4 52 5 0\n4 52 6 0\n"
+                                         ".END_BOARD_OUTLINE\n"));
+    TBoardOutlineObjectList board;
+    ASSERT_TRUE(idf.BoardOutlineOrPanelToList(board));
+    TOutlineLists separately(true);
+    idf.CutOutsToList(board, separately);
+    ASSERT_EQ(separately.Count(), 1);
+    EXPECT_EQ(separately[0]->ListName, "CutOut_0");
+    EXPECT_EQ(separately[0]->Count(), 4);
+    EXPECT_GE(idf.VerifyLog().IndexOf("CutOut_0 meets the board outline or a cut-out : cut on its own"), 0);
+    // The board, the circle, the square and the open chain's two lines.
+    EXPECT_EQ(board.Count(), 4 + 1 + 4 + 2);
+    EXPECT_EQ(CountKind(board, etCircle), 1);
+}
+
 TEST(IdfBoardShape, OutlineWithArcsInThou) {
     TIdfFile idf;
     idf.SetOutputUnits(utCM);

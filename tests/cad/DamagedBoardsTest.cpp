@@ -57,14 +57,22 @@ const DamagedBoard kBoards[] = {
     {"openloops",
      AreaCm3(50 * 40 - 10 * 10),
      {"Outline not closed : BOARD_OUTLINE | Loop 1", "Outline not closed : PlaceKeepout_1_Top | Loop 0"}},
-    // A cut-out beside the board is left out (it would be extruded as
-    // material of its own); the one inside is cut.
-    {"outsidecut", AreaCm3(50 * 40 - kPi * 4), {"Cut-out outside the board left out : Loop 1"}},
+    // Cut-outs beside the board are left out (they would be extruded as
+    // material of their own), one with an edge on the line of the board's
+    // edge among them; the one inside is cut.
+    {"outsidecut",
+     AreaCm3(50 * 40 - kPi * 4),
+     {"Cut-out outside the board left out : Loop 1", "Cut-out outside the board left out : Loop 3"}},
     // A cut-out circle of diameter 0, or too small to be drawn, is left out
     // and named; the other cut-out is cut.
     {"zerocutout",
      AreaCm3(50 * 40 - kPi * 4),
      {"Warning : Cut-out of diameter 0 left out : Loop 1 | 10, 30 {mm}", "left out : Loop 2 | 20, 10 {mm}"}},
+    // Cut-outs that would make the board's sketch cross itself are cut on
+    // their own after the extrusion: a notch over the board's edge, one
+    // sharing the edge, two that overlap. A self-crossing one cannot be cut
+    // and is named; the board is built all the same.
+    {"crossingcuts", AreaCm3(50 * 40 - 5 * 10 - 95 - 5 * 5 - kPi * 4), {"Cut Extrude failed for CutOut_3"}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,

@@ -217,6 +217,22 @@ TEST(BoardCut, BossOfCrossingProfilesFails) {
     EXPECT_EQ(part->Bodies()->Count(), 0);
 }
 
+TEST_P(BoardTest, CutOfAProfileThatCrossesItselfFailsAndChangesNothing) {
+    // A bow-tie: four lines whose loop crosses itself bounds no region.
+    auto root = NewRoot();
+    auto part = root->NewPart("Plate", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Plate");
+    sketch->Figures()->AddRectangle(0, 0, 6, 4);
+    ASSERT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
+    auto cut = part->Sketches()->Add(0, FindTopOrBottomFace(part, true).Face, "BowTie");
+    cut->Figures()->AddLine(1, 1, 3, 3);
+    cut->Figures()->AddLine(3, 3, 3, 1);
+    cut->Figures()->AddLine(3, 1, 1, 3);
+    cut->Figures()->AddLine(1, 3, 1, 1);
+    EXPECT_TRUE(CutThroughAll(part, cut)->Failed());
+    EXPECT_NEAR(PartVolume(part), 24 * kThickness, 1e-9);
+}
+
 TEST(BoardCut, CuttingAwayAWholeBodyRemovesIt) {
     auto root = NewRoot();
     auto part = root->NewPart("Gone", 0);
