@@ -124,6 +124,12 @@ TEST(XrefFile, SortsByPartFileOrConfigurationKeepingEveryLine) {
 class EditorTest : public ::testing::Test {
   protected:
     EditorTest() { reg.SetKey("Vornix\\IDF"); }
+    // A search-path editor as the import dialog opens it for the board "board".
+    void SetUpSearchPath(TSearchPath& form) {
+        form.SetReg(&reg);
+        form.SetFileName("board");
+        form.SetPathListExt(".sp");
+    }
     TempHive hive;
     TempDir dir;
     ScopedPrompts prompts;
@@ -133,9 +139,7 @@ class EditorTest : public ::testing::Test {
 TEST_F(EditorTest, SearchPathEditorAddsMovesSavesAndLoads) {
     const std::string a = dir.MakeDir("A"), b = dir.MakeDir("B");
     TSearchPath form;
-    form.SetReg(&reg);
-    form.SetFileName("board");
-    form.SetPathListExt(".sp");
+    SetUpSearchPath(form);
     form.SetInitialDir(dir.Path());
     form.SetItems(Lines({b.c_str(), "/no/such/folder"}));
     prompts->ExpectMessage(mrYes, "/no/such/folder does not exist, Delete?");
@@ -196,9 +200,7 @@ TEST_F(EditorTest, SearchPathEditorAddsMovesSavesAndLoads) {
 TEST_F(EditorTest, SearchPathEditorFillsALoneEmptyRowThenAppendsAtTheEnd) {
     const std::string a = dir.MakeDir("A"), b = dir.MakeDir("B");
     TSearchPath form;
-    form.SetReg(&reg);
-    form.SetFileName("board");
-    form.SetPathListExt(".sp");
+    SetUpSearchPath(form);
     form.SetItems(Lines({""}));
     form.show();
     for (const std::string& folder : {a, b}) {
@@ -336,9 +338,7 @@ TEST_F(EditorTest, XrefEditorQuotingSpaceBarAndPackageList) {
 
 TEST_F(EditorTest, SearchPathListChangeEnablesRemoveOnlyWithFolders) {
     TSearchPath form;
-    form.SetReg(&reg);
-    form.SetFileName("board");
-    form.SetPathListExt(".sp");
+    SetUpSearchPath(form);
     form.show();
     ASSERT_FALSE(form.RemoveButton->isEnabled());
     form.PathListChange(form.PathList);
