@@ -728,11 +728,13 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     static bool GroupListsByColourStr(TOutlineLists& Lists, TOutlineListGroups& Groups);
     // The lists move out of aListOfLists into one group per ListNetName, in
     // their order; the group's outer shape is moved to its front and named
-    // after the net. True when every list was grouped.
+    // after the net (lists without a net keep their names). True when every
+    // list was grouped.
     static bool GroupListsByNetName(TOutlineLists& aListOfLists, TOutlineListGroups& Groups);
     // The lists regrouped by net, each group's elements moved into one owning
     // list (loop label k for the group's list k) with the first list's
-    // properties, named after the net. False for an empty Lists.
+    // properties, named after the net (or, without a net, as its outer
+    // shape). False for an empty Lists.
     static bool GroupListsByNetNameForExtrusion(TOutlineLists& Lists);
     // One owning list per element net name (copies; an empty net name joins
     // no list), appended to aLists. True when aLists then holds as many

@@ -219,9 +219,10 @@ bool TBoardOutlineObjectList::GroupListsByNetName(TOutlineLists& aListOfLists, T
         for (const auto& list : taken)
             if (SameText(list->ListNetName, nets[n])) group->Add(list);
         if (group->IsEmpty()) continue;
-        group->First()->ListName = nets[n];
+        // Lists without a net keep their own names.
+        if (!nets[n].empty()) group->First()->ListName = nets[n];
         OuterShapeToStartOfList(*group);
-        group->First()->ListName = nets[n];
+        if (!nets[n].empty()) group->First()->ListName = nets[n];
         grouped += group->Count();
         Groups.Add(group);
     }
@@ -236,10 +237,11 @@ bool TBoardOutlineObjectList::GroupListsByNetNameForExtrusion(TOutlineLists& Lis
     GroupListsByNetName(Lists, groups);
     for (const auto& group : groups) {
         const std::string net = group->First()->ListNetName;
+        const std::string name = group->First()->ListName;
         auto list = NewOwningList();
         list->MoveObjectsFromLists(*group);
         list->AddListProperties(properties);
-        list->ListName = net;
+        list->ListName = name;
         list->ListNetName = net;
         Lists.Add(list);
     }

@@ -254,13 +254,14 @@ TEST(Grouping, ByNetNameForExtrusionGivesOneListPerNet) {
     lists[0]->BodyHeight = 0.07;
     lists[1]->ListNetName = "GND";
     lists[2]->ListNetName = "VCC";
+    lists.Add(Squares("no net", 1, 60));
     const TOutlineObjectPtr moved = lists[2]->GetRecord(0);
     EXPECT_TRUE(TBoardOutlineObjectList::GroupListsByNetNameForExtrusion(lists));
-    ASSERT_EQ(NamesAndCounts(lists), (std::vector<std::string>{"GND:4", "VCC:8"}));
-    EXPECT_EQ(lists[0]->BodyHeight, 0.07) << "the first list's properties";
-    EXPECT_EQ(lists[0]->ListNetName, "GND");
-    EXPECT_EQ(lists[1]->GetRecord(4), moved);
-    EXPECT_EQ(lists[1]->GetRecord(4)->LoopLabel, 1);
+    ASSERT_EQ(NamesAndCounts(lists), (std::vector<std::string>{"no net:4", "GND:4", "VCC:8"}));
+    EXPECT_EQ(lists[1]->BodyHeight, 0.07) << "the first list's properties";
+    EXPECT_EQ(lists[1]->ListNetName, "GND");
+    EXPECT_EQ(lists[2]->GetRecord(4), moved);
+    EXPECT_EQ(lists[2]->GetRecord(4)->LoopLabel, 1);
 }
 
 TEST(Grouping, ByElementNetName) {
