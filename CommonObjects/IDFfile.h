@@ -97,6 +97,19 @@ struct TDataRec {
     TOwnerType Status = otNONE;
     // note data (rtNOTE)
     double TextHeight = 0, TextLength = 0;
+
+    // Takes over where and how another placement record of the same part is
+    // placed (position, offset, rotation, side) and its package, and marks
+    // the record as moved.
+    void TakePlacementFrom(const TDataRec& aOther) {
+        X = aOther.X;
+        Y = aOther.Y;
+        Offset = aOther.Offset;
+        Rotation = aOther.Rotation;
+        Side = aOther.Side;
+        PackageName = aOther.PackageName;
+        UpdatePlacementAction = upMOVE;
+    }
 };
 using PDataRec = TDataRec*;
 

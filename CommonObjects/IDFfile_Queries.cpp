@@ -116,13 +116,7 @@ void TIdfFile::FindPartFromIDFPlacement(TSection& IdfPlaceSection, TSection& MCa
         if (SamePlacement(mcad, idf)) {
             mcad.UpdatePlacementAction = upNONE;
         } else {
-            mcad.X = idf.X;
-            mcad.Y = idf.Y;
-            mcad.Offset = idf.Offset;
-            mcad.Rotation = idf.Rotation;
-            mcad.Side = idf.Side;
-            mcad.PackageName = idf.PackageName;
-            mcad.UpdatePlacementAction = upMOVE;
+            mcad.TakePlacementFrom(idf);
         }
         idf.Tag = true;
         return;

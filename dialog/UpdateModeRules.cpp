@@ -17,13 +17,7 @@ void GetPlacementUpdateList(TSection* FromMcad, TSection* FromIdf) {
             if (q.X == r.X && q.Y == r.Y) {
                 r.UpdatePlacementAction = upNONE;
             } else {
-                r.X = q.X;
-                r.Y = q.Y;
-                r.Offset = q.Offset;
-                r.Rotation = q.Rotation;
-                r.Side = q.Side;
-                r.PackageName = q.PackageName;
-                r.UpdatePlacementAction = upMOVE;
+                r.TakePlacementFrom(q);
             }
             q.Tag = true;
             break;
