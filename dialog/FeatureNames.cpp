@@ -105,56 +105,8 @@ std::string BuildIdfSectionFeatureName(TSectionType SecType, TLayerType LayerTyp
 
 std::string BuildIdfSectionFeatureNameExt(const TFeatureNameWords& Words, TSectionType SecType,
                                           const std::string& SectionName, TLayerType Layer, int Index) {
-    std::string base;
-    switch (SecType) {
-    case stBOARD_OUTLINE:
-        return Words.BoardOutline;
-    case stOTHER_OUTLINE:
-        base = Words.OtherOutline + "_" + SectionName;
-        break;
-    case stROUTE_OUTLINE:
-        base = Words.RouteOutline;
-        break;
-    case stPLACE_OUTLINE:
-        base = Words.PlaceOutline;
-        break;
-    case stROUTE_KEEPOUT:
-        base = Words.RouteKeepout;
-        break;
-    case stVIA_KEEPOUT:
-        base = Words.ViaKeepout;
-        break;
-    case stPLACE_KEEPOUT:
-        base = Words.PlaceKeepout;
-        break;
-    case stPLACE_REGION:
-        base = Words.PlaceRegion + "_" + SectionName;
-        break;
-    default:
-        return "";
-    }
-    std::string layer = "_";
-    switch (Layer) {
-    case ltTOP:
-        layer = "_" + Words.TopLayer + "_";
-        break;
-    case ltBOTTOM:
-        layer = "_" + Words.BottomLayer + "_";
-        break;
-    case ltBOTH:
-        layer = "_" + Words.TopAndBottomLayer + "_";
-        break;
-    case ltINNER:
-        layer = "_" + Words.InnerLayer + " _";
-        break;
-    case ltALL:
-        layer = "_" + Words.AllLayer + "_";
-        break;
-    default:
-        break;
-    }
-    if (SecType == stOTHER_OUTLINE || SecType == stPLACE_REGION) return base + layer;
-    return base + "_" + std::to_string(Index) + layer;
+    // The import names its keep-out and outline features the same way.
+    return OptionsRules::BuildIdfSectionFeatureNameWithIndex(Words, SecType, SectionName, Layer, Index);
 }
 
 std::string BuildIdfSectionAttributeName(const TFeatureNameWords& Words, TSectionType SecType,
