@@ -133,6 +133,20 @@ double MetresInto(double Factor, TUnitsType Units) {
     }
 }
 
+// A new section of the given kind, name, layer, thickness and units, with
+// no part number: the common head of every section built from a list.
+std::shared_ptr<TSection> NewSection(TSectionType aType, const std::string& aName, TLayerType aLayer,
+                                     double aThickness, TUnitsType aUnits) {
+    auto s = TSection::CreateNew();
+    s->SetSectType(aType);
+    s->SetGeometryName(aName);
+    s->SetUnits(aUnits);
+    s->SetLayerType(aLayer);
+    s->SetPartNumber("");
+    s->SetThickness(aThickness);
+    return s;
+}
+
 } // namespace
 
 void TIdfFile::OutlineObjectListToSection(TSection& Section, TBoardOutlineObjectList& OutlineList) {
@@ -209,13 +223,8 @@ int TIdfFile::AddOutlineSectionFromOutlineObjectList(const std::string& SectionN
                                                      double Thickness, TUnitsType Units) {
     const bool cut = SectionType == stPLACE_REGION ||
                      (SectionType == stOTHER_OUTLINE && !IsPcbFeatureOtherOutlineSectionName(SectionName));
-    auto s = TSection::CreateNew();
-    s->SetSectType(SectionType);
-    s->SetGeometryName(cut ? CutAtFirstUnderscore(SectionName) : SectionName);
-    s->SetUnits(Units);
-    s->SetLayerType(LayerType);
-    s->SetPartNumber("");
-    s->SetThickness(Thickness);
+    auto s = NewSection(SectionType, cut ? CutAtFirstUnderscore(SectionName) : SectionName, LayerType,
+                        Thickness, Units);
     OutlineObjectListToSection(*s, List);
     return FSectionList.Add(std::move(s));
 }
@@ -232,13 +241,8 @@ int TIdfFile::AddMultipleOutlineSectionsFromOutlineObjectList(const std::string&
         TBoardOutlineObjectList loop;
         loop.SetOwnsObjects(true);
         List.GetLoopByIndex(i, loop);
-        auto s = TSection::CreateNew();
-        s->SetSectType(SectionType);
-        s->SetGeometryName(cut ? CutAtFirstUnderscore(SectionName) : SectionName);
-        s->SetUnits(Units);
-        s->SetLayerType(LayerType);
-        s->SetPartNumber("");
-        s->SetThickness(Thickness);
+        auto s = NewSection(SectionType, cut ? CutAtFirstUnderscore(SectionName) : SectionName, LayerType,
+                            Thickness, Units);
         OutlineObjectListToSection(*s, loop);
         result = FSectionList.Add(std::move(s));
     }
@@ -295,13 +299,7 @@ void TIdfFile::PcbFeaturesListsToIdf(const TOutlineLists& aLists) {
 
 int TIdfFile::AddStepModelSection(const std::string& SectionName, TLayerType LayerType,
                                   const TBoardOutlineObjectList&, double Thickness, TUnitsType Units) {
-    auto s = TSection::CreateNew();
-    s->SetSectType(stSTEPMODEL);
-    s->SetGeometryName(SectionName);
-    s->SetUnits(Units);
-    s->SetLayerType(LayerType);
-    s->SetPartNumber("");
-    s->SetThickness(Thickness);
+    auto s = NewSection(stSTEPMODEL, SectionName, LayerType, Thickness, Units);
     return FSectionList.Add(std::move(s));
 }
 

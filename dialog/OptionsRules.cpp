@@ -206,27 +206,7 @@ std::string BuildGenericIdfSectionAttributeNameWithIndex(TSectionType SectType,
                                                          const std::string& SectionName, TLayerType Layer,
                                                          int Index) {
     const std::string word = SectionTypeName(SectType);
-    std::string layer;
-    switch (Layer) {
-    case ltTOP:
-        layer = "_Top_";
-        break;
-    case ltBOTTOM:
-        layer = "_Bottom_";
-        break;
-    case ltBOTH:
-        layer = "_Both_";
-        break;
-    case ltINNER:
-        layer = "_Inner _";
-        break;
-    case ltALL:
-        layer = "_All_";
-        break;
-    default:
-        layer = "_";
-        break;
-    }
+    const std::string layer = IdfLayerNamePart(Layer);
     switch (SectType) {
     case stBOARD_OUTLINE:
         return word;

@@ -34,6 +34,8 @@ enum TElementType : std::uint8_t {
 
 // IDF hole class of an etHole element.
 enum TIdfHoleType : std::uint8_t { htIdfNONE, htIdfPin, htIdfVia, htIdfMounting, htIdfTooling, htIdfOther };
+// The short word of a hole type ("Pin", "Via", "Mtg", "Tooling", "Other"); empty for none.
+std::string IdfHoleTypeWord(TIdfHoleType aType);
 
 // Text justification.
 enum THorJust : std::uint8_t { hjLeft, hjCenter, hjRight };

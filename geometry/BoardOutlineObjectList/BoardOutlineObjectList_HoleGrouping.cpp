@@ -11,22 +11,9 @@
 
 namespace {
 
+// The type word of a group's name: the element's own word, "None" for none.
 std::string HoleTypeWord(TIdfHoleType aType) {
-    switch (aType) {
-    case htIdfNONE:
-        return "None";
-    case htIdfPin:
-        return "Pin";
-    case htIdfVia:
-        return "Via";
-    case htIdfMounting:
-        return "Mtg";
-    case htIdfTooling:
-        return "Tooling";
-    case htIdfOther:
-        return "Other";
-    }
-    return "";
+    return aType == htIdfNONE ? "None" : IdfHoleTypeWord(aType);
 }
 
 bool WithinTol(double a, double b, double aTol) {

@@ -19,23 +19,6 @@ std::string F4(double v) {
     return FormatFloat("0.0000", v);
 }
 
-std::string HoleWord(TIdfHoleType t) {
-    switch (t) {
-    case htIdfPin:
-        return "Pin";
-    case htIdfVia:
-        return "Via";
-    case htIdfMounting:
-        return "Mtg";
-    case htIdfTooling:
-        return "Tooling";
-    case htIdfOther:
-        return "Other";
-    default:
-        return "";
-    }
-}
-
 // Degrees of (x, y) about (cx, cy) in [0, 360).
 double DirectionOf(double x, double y, double cx, double cy) {
     double a = std::atan2(y - cy, x - cx) * 180 / GeomPi;
@@ -53,6 +36,23 @@ std::string JoinNumbers(std::initializer_list<double> values) {
 }
 
 } // namespace
+
+std::string IdfHoleTypeWord(TIdfHoleType t) {
+    switch (t) {
+    case htIdfPin:
+        return "Pin";
+    case htIdfVia:
+        return "Via";
+    case htIdfMounting:
+        return "Mtg";
+    case htIdfTooling:
+        return "Tooling";
+    case htIdfOther:
+        return "Other";
+    default:
+        return "";
+    }
+}
 
 std::string TOutlineObject::ShowAll() const {
     std::string s = GetElementName() + " " + F3(X1) + " " + F3(Y1) + " " + F3(X2) + " " + F3(Y2) + " " +
@@ -73,7 +73,7 @@ std::string TOutlineObject::FormattedOutput() const {
         s += F4(v);
         first = false;
     }
-    s += "|" + Comment + "|" + KeepoutType + "|" + HoleWord(IdfHoleType) + "|";
+    s += "|" + Comment + "|" + KeepoutType + "|" + IdfHoleTypeWord(IdfHoleType) + "|";
     if (Element == etArc) s += IsCW ? "Cw" : "Counter_Cw";
     if (Element == etHole) s += Plated ? "|Plated" : "|Non-Plated";
     return s;
