@@ -103,8 +103,7 @@ std::string TIdfImportFormV4::BuildIdfSectionFeatureNameWithIndex(const TSection
 
 std::string TIdfImportFormV4::BuildGenericIdfSectionAttributeNameWithIndex(const TSection& Section,
                                                                            int Index) const {
-    return OptionsRules::BuildGenericIdfSectionAttributeNameWithIndex(
-        Section.SectType(), Section.GeometryName(), Section.LayerType(), Index);
+    return TIdfFile::BuildGenericIdfSectionAttributeNameWithIndex(Section, Index);
 }
 
 bool TIdfImportFormV4::DoMiscOutlineSectionCheck(int SectionType) const {

@@ -202,30 +202,6 @@ std::string BuildIdfSectionFeatureNameWithIndex(const TFeatureNameWords& Words, 
     return base + "_" + IntToStr(Index) + FeatureLayerPart(Words, Layer);
 }
 
-std::string BuildGenericIdfSectionAttributeNameWithIndex(TSectionType SectType,
-                                                         const std::string& SectionName, TLayerType Layer,
-                                                         int Index) {
-    const std::string word = SectionTypeName(SectType);
-    const std::string layer = IdfLayerNamePart(Layer);
-    switch (SectType) {
-    case stBOARD_OUTLINE:
-        return word;
-    case stOTHER_OUTLINE:
-        return word + "_" + SectionName + layer;
-    case stPLACE_REGION:
-        return word + layer;
-    case stPANEL_OUTLINE:
-    case stROUTE_OUTLINE:
-    case stPLACE_OUTLINE:
-    case stROUTE_KEEPOUT:
-    case stVIA_KEEPOUT:
-    case stPLACE_KEEPOUT:
-        return word + "_" + layer.substr(0, layer.size() - 1) + "|" + IntToStr(Index);
-    default:
-        return "";
-    }
-}
-
 void FeatureSideOfLayer(TLayerType Layer, bool& Top, bool& ExtrudeSingleDir) {
     Top = Layer != ltBOTTOM;
     ExtrudeSingleDir = !(Layer == ltBOTH || Layer == ltALL);

@@ -94,10 +94,6 @@ struct TFeatureNameWords {
 // drops the last character (the trailing "_"). Empty for types that make no feature.
 std::string BuildIdfSectionFeatureNameWithIndex(const TFeatureNameWords& Words, TSectionType SectType,
                                                 const std::string& SectionName, TLayerType Layer, int Index);
-// Generic attribute name of a section ("ROUTE_OUTLINE__Top|1" for route outline 1 on top).
-std::string BuildGenericIdfSectionAttributeNameWithIndex(TSectionType SectType,
-                                                         const std::string& SectionName, TLayerType Layer,
-                                                         int Index);
 // Side of a feature body by its section's layer.
 void FeatureSideOfLayer(TLayerType Layer, bool& Top, bool& ExtrudeSingleDir);
 

@@ -143,8 +143,11 @@ TEST(OptionsRules, FeatureAndAttributeNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Feature);
         EXPECT_EQ(BuildIdfSectionFeatureNameWithIndex(w, c.Type, c.Name, c.Layer, c.Index), c.Feature);
-        EXPECT_EQ(BuildGenericIdfSectionAttributeNameWithIndex(c.Type, c.Name, c.Layer, c.Index),
-                  c.Attribute);
+        auto section = TSection::CreateNew();
+        section->SetSectType(c.Type);
+        section->SetGeometryName(c.Name);
+        section->SetLayerType(c.Layer);
+        EXPECT_EQ(TIdfFile::BuildGenericIdfSectionAttributeNameWithIndex(*section, c.Index), c.Attribute);
     }
 }
 
