@@ -19,7 +19,8 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 namespace vornix {
 
@@ -49,23 +50,45 @@ bool ChainWire(const TopoDS_Wire& wire, std::vector<TopoDS_Edge>& chain) {
         return true;
     };
     if (chained()) return true;
-    // Walk from the first edge, at each vertex taking an unused edge that
-    // starts there, one that is not the way back along a seam when there is
-    // a choice.
-    std::vector<TopoDS_Edge> rest(chain.begin() + 1, chain.end());
+    // Walk from the first edge, at each vertex taking the first unused edge
+    // (in the wire's order) that starts there, one that is not the way back
+    // along a seam when there is a choice. An index from each start vertex
+    // to the edges that start there keeps the walk linear in the edges.
+    TopTools_IndexedMapOfShape starts; // vertices, told apart as IsSame does
+    std::vector<std::vector<size_t>> startingAt;
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const TopoDS_Vertex start = first(chain[k]);
+        if (start.IsNull()) continue;
+        const size_t index = static_cast<size_t>(starts.Add(start));
+        if (index > startingAt.size()) startingAt.resize(index);
+        startingAt[index - 1].push_back(k);
+    }
+    std::vector<size_t> unusedFrom(startingAt.size(), 0); // earlier entries are all used
+    std::vector<bool> used(chain.size(), false);
+    used[0] = true;
     std::vector<TopoDS_Edge> walked{chain.front()};
-    while (!rest.empty()) {
+    walked.reserve(chain.size());
+    while (walked.size() < chain.size()) {
         const TopoDS_Vertex end = last(walked.back());
-        int pick = -1;
-        for (size_t k = 0; k < rest.size(); ++k) {
-            const TopoDS_Vertex start = first(rest[k]);
-            if (start.IsNull() || !start.IsSame(end)) continue;
-            if (pick < 0 || !rest[k].IsSame(walked.back())) pick = static_cast<int>(k);
-            if (!rest[k].IsSame(walked.back())) break;
+        const int index = end.IsNull() ? 0 : starts.FindIndex(end);
+        if (index == 0) return false;
+        const std::vector<size_t>& candidates = startingAt[static_cast<size_t>(index - 1)];
+        size_t& from = unusedFrom[static_cast<size_t>(index - 1)];
+        while (from < candidates.size() && used[candidates[from]])
+            ++from;
+        std::optional<size_t> pick;
+        for (size_t c = from; c < candidates.size(); ++c) {
+            const size_t k = candidates[c];
+            if (used[k]) continue;
+            if (!pick) pick = k;
+            if (!chain[k].IsSame(walked.back())) {
+                pick = k;
+                break;
+            }
         }
-        if (pick < 0) return false;
-        walked.push_back(rest[static_cast<size_t>(pick)]);
-        rest.erase(rest.begin() + pick);
+        if (!pick) return false;
+        used[*pick] = true;
+        walked.push_back(chain[*pick]);
     }
     chain = std::move(walked);
     return chained();

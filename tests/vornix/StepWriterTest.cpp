@@ -9,16 +9,32 @@
 #include "vornix/VornixModel.h"
 #include "vornix/VornixStep.h"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <vector>
 
 using namespace vxtest;
 
@@ -158,6 +174,59 @@ TEST(StepWriter, MirroredSolidsKeepTheirInside) {
     EXPECT_TRUE(WrittenByOwnWriter(file));
     ExpectReadsBack(file, 24, 1);
     EXPECT_NEAR(ReadStepSummary(file).Box.XMin, -2, 1e-9);
+}
+
+// A solid whose faces hold their edges in no walking order (as a shape
+// rebuilt by a modelling operation may): the writer chains each wire itself,
+// the seam of a round hole included, and the file reads back whole.
+TEST(StepWriter, WiresWhoseEdgesComeScrambledAreChained) {
+    // A 40-sided prism with a round hole.
+    BRepBuilderAPI_MakePolygon polygon;
+    const int sides = 40;
+    for (int k = 0; k < sides; ++k)
+        polygon.Add(gp_Pnt(5 * std::cos(2 * kPi * k / sides), 5 * std::sin(2 * kPi * k / sides), 0));
+    polygon.Close();
+    BRepBuilderAPI_MakeFace base(polygon.Wire(), true);
+    const TopoDS_Edge circle =
+        BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(1, 0, 0), gp_Dir(0, 0, -1)), 1)).Edge();
+    base.Add(BRepBuilderAPI_MakeWire(circle).Wire());
+    const TopoDS_Shape prism = BRepPrimAPI_MakePrism(base.Face(), gp_Vec(0, 0, 2)).Shape();
+
+    // Every face rebuilt on its own surface, each wire's edges (the same
+    // edges, so the shell stays closed) added in a shuffled order.
+    std::mt19937 random(37);
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (TopExp_Explorer f(prism, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        TopoDS_Face rebuilt = TopoDS::Face(face.EmptyCopied());
+        for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+            std::vector<TopoDS_Shape> edges;
+            for (TopoDS_Iterator e(w.Value()); e.More(); e.Next())
+                edges.push_back(e.Value());
+            std::shuffle(edges.begin(), edges.end(), random);
+            TopoDS_Wire wire;
+            builder.MakeWire(wire);
+            for (const TopoDS_Shape& e : edges)
+                builder.Add(wire, e);
+            wire.Orientation(w.Value().Orientation());
+            builder.Add(rebuilt, wire);
+        }
+        builder.Add(shell, rebuilt);
+    }
+    shell.Closed(true);
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(prism, props);
+    TempDir folder;
+    const std::string file = folder.File("Scrambled.VX_PRT");
+    vornix::WriteStepPart(file, "Scrambled", solid, -1);
+    EXPECT_TRUE(WrittenByOwnWriter(file));
+    ExpectReadsBack(file, props.Mass(), 1);
 }
 
 TEST(StepWriter, ShapesBeyondPlanesAndCylindersGoThroughTheTranslator) {
