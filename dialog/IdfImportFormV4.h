@@ -123,10 +123,9 @@ class TIdfImportFormV4 : public TModalForm {
     void RunPostFileBrowseSetup();
     void UpDateControls(QObject* Sender);
     bool PreCreateAssemblyActions();
-    // One error-log line per run when settings could not be written (the
-    // reason of the first write that failed).
+    // One error-log line when settings could not be written (the reason of
+    // the first write that failed), not repeated by later runs.
     void ReportUnsavedSettings();
-    bool FSettingsFailureReported = false;
     void AdviseErrorsOrCloseExt(bool BeforeImport, bool Update);
     std::string GetBoardName();
     std::string GetVer();

@@ -330,7 +330,6 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
         return false;
     }
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
-    FSettingsFailureReported = false;
     if (FReg) FReg->ClearWriteError();
     SaveFeatureNames();
     SetRegSettings();
@@ -341,9 +340,13 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
 }
 
 void TIdfImportFormV4::ReportUnsavedSettings() {
-    if (!FReg || FReg->WriteError().empty() || FSettingsFailureReported) return;
-    FImportIDF->FErrorLog.Add("Settings could not be saved : " + FReg->WriteError());
-    FSettingsFailureReported = true;
+    if (!FReg || FReg->WriteError().empty()) return;
+    // The error log runs on over the runs of one dialog: a reason already
+    // there is not repeated.
+    const std::string line = "Settings could not be saved : " + FReg->WriteError();
+    for (const std::string& logged : FImportIDF->FErrorLog)
+        if (logged == line) return;
+    FImportIDF->FErrorLog.Add(line);
 }
 
 // ============================================================================

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <pwd.h>
+#include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -299,6 +300,23 @@ void Report(const std::string& text) {
     gProblems.push_back(text);
 }
 
+// A file left in place is met again at every access: say so once a process.
+void ReportOnce(const std::string& text) {
+    static std::set<std::string> reported;
+    {
+        std::lock_guard<std::mutex> lock(gProblemsMutex);
+        if (!reported.insert(text).second) return;
+    }
+    Report(text);
+}
+
+// True when the file exists and nobody may write it: the user made it
+// read-only, so it is never moved, replaced or written.
+bool IsReadOnlyFile(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // An exclusive lock on "<hive>.lock" for the lifetime of the object.
 class THiveLock {
   public:
@@ -325,13 +343,15 @@ class THiveLock {
 
 enum class TLoad { Ok, Missing, SetAside, Unreadable };
 
-// Loads the hive; a file that cannot be parsed is renamed aside and reported.
-TLoad LoadHive(const std::string& file, THive& hive) {
+// Loads the hive; a file that cannot be parsed is renamed aside and reported,
+// unless it is read-only: then it stays as it is and `why` says why it cannot
+// be written.
+TLoad LoadHive(const std::string& file, THive& hive, std::string* why = nullptr) {
     hive.Keys.clear();
     if (!FileExists(file)) return TLoad::Missing;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Report("Settings file \"" + file + "\" cannot be read: " + std::strerror(errno));
+        ReportOnce("Settings file \"" + file + "\" cannot be read: " + std::strerror(errno));
         return TLoad::Unreadable;
     }
     std::ostringstream ss;
@@ -339,6 +359,14 @@ TLoad LoadHive(const std::string& file, THive& hive) {
     std::string error;
     if (ParseHive(DecodeText(ss.str()), hive, error)) return TLoad::Ok;
     hive.Keys.clear();
+    if (IsReadOnlyFile(file)) {
+        const std::string text =
+            "Settings file \"" + file + "\" could not be read (" + error + ") and is read-only";
+        ReportOnce(text +
+                   ": it is left as it is, the settings start from their defaults and will not be saved");
+        if (why) *why = text + "; it is left as it is";
+        return TLoad::Unreadable;
+    }
     std::string aside = file + ".bad-" + FormatDateTime("yyyymmdd-hhnnss", Now());
     for (int k = 1; FileExists(aside); ++k)
         aside = file + ".bad-" + FormatDateTime("yyyymmdd-hhnnss", Now()) + "-" + std::to_string(k);
@@ -353,8 +381,7 @@ TLoad LoadHive(const std::string& file, THive& hive) {
 
 void SaveHive(const std::string& file, const THive& hive) {
     // A settings file the user made read-only is not replaced.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    if (IsReadOnlyFile(file))
         throw ERegistryException("Settings file \"" + file + "\" is read-only; it is left as it is");
     const std::string temp = file + ".tmp" + std::to_string(::getpid());
     const std::string text = WriteHive(hive);
@@ -376,8 +403,10 @@ void SaveHive(const std::string& file, const THive& hive) {
 template <class F> auto Modify(const std::string& file, F change) {
     THiveLock lock(file);
     THive hive;
-    if (LoadHive(file, hive) == TLoad::Unreadable)
-        throw ERegistryException("Settings file \"" + file + "\" cannot be read; it is left as it is");
+    std::string why;
+    if (LoadHive(file, hive, &why) == TLoad::Unreadable)
+        throw ERegistryException(
+            why.empty() ? "Settings file \"" + file + "\" cannot be read; it is left as it is" : why);
     bool write = false;
     auto result = change(hive, write);
     if (write) SaveHive(file, hive);
@@ -444,6 +473,7 @@ std::string TRegistry::ValueKeyPath() const {
 }
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    FLastError.clear();
     const std::string path = FullPath(key);
     const std::string q = Qualified(FRootKey, path);
     bool exists = Read(HiveFile()).Exists(q);
@@ -457,7 +487,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                 }
                 return 0;
             });
-        } catch (const ERegistryException&) {
+        } catch (const ERegistryException& e) {
+            FLastError = e.what();
             return false;
         }
     }

@@ -10,7 +10,9 @@
 // Values keep their kind (32-bit integer, text, binary). Every write takes a
 // lock, re-reads the file, writes a temporary file and renames it over the
 // hive. A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
-// reported on stderr and in HiveProblems(), and reading goes on from empty.
+// reported on stderr and in HiveProblems(), and reading goes on from empty;
+// one the user made read-only is never moved nor written: it is reported
+// once, reading goes on from empty and every write fails.
 // Key and value names are matched without regard to ASCII case; key names are
 // never used as file paths.
 #include <cstdint>
@@ -57,6 +59,8 @@ class TRegistry {
     // (and written); without it false when the key does not exist.
     bool OpenKey(const std::string& key, bool canCreate);
     bool OpenKeyReadOnly(const std::string& key);
+    // Why the last OpenKey that had to create a key could not write it.
+    const std::string& LastError() const { return FLastError; }
     void CloseKey();
     // The open key's path from the root, without a leading '\' ("" for the root).
     std::string CurrentPath() const { return FCurrentPath; }
@@ -100,4 +104,5 @@ class TRegistry {
     HKEY FRootKey = HKEY_CURRENT_USER;
     std::string FCurrentPath;
     bool FOpen = false;
+    std::string FLastError;
 };

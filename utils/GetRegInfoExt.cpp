@@ -144,7 +144,8 @@ namespace {
 template <class F> bool RunWriter(TRegistry& reg, bool opened, std::string& writeError, F write) {
     if (!opened) {
         reg.CloseKey();
-        if (writeError.empty()) writeError = "the settings key could not be opened";
+        if (writeError.empty())
+            writeError = reg.LastError().empty() ? "the settings key could not be opened" : reg.LastError();
         return false;
     }
     try {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "tests/dialog/DialogTestSupport.h"
 
@@ -276,6 +277,7 @@ TEST_F(DialogTest, SettingsThatCannotBeSavedAreReportedAndAReadOnlyFileIsLeftAlo
     f.AssemblyDirCb->setChecked(false);
     f.AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "out/"));
     f.ImportButton->click();
+    f.ImportButton->click();
     EXPECT_TRUE(f.fOkToContinue); // the run goes on, but not "Without Errors"
     int lines = 0;
     for (const std::string& line : f.FImportIDF->FErrorLog)
@@ -289,4 +291,33 @@ TEST_F(DialogTest, SettingsThatCannotBeSavedAreReportedAndAReadOnlyFileIsLeftAlo
     EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
     std::filesystem::permissions(Hive.Path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+}
+
+TEST_F(DialogTest, ReadOnlySettingsThatCannotBeParsedAreLeftAloneAndReportedOnce) {
+    const std::string garbage = "[Software\\Trevanic\\Vornix\\IDF]\nnot a value line\n";
+    Hive.Write(garbage);
+    std::filesystem::permissions(Hive.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    ClearHiveProblems();
+    Prompts->ExpectMessage(mrOk, "will not be saved", mtWarning);
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    f.AssemblyDirCb->setChecked(false);
+    f.AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "out/"));
+    f.ImportButton->click();
+    EXPECT_TRUE(f.fOkToContinue) << "the run goes on with the defaults";
+    int lines = 0;
+    for (const std::string& line : f.FImportIDF->FErrorLog)
+        if (line.find("Settings") != std::string::npos) {
+            ++lines;
+            EXPECT_EQ(line.rfind("Settings could not be saved : ", 0), 0u) << line;
+            EXPECT_NE(line.find("could not be read"), std::string::npos) << line;
+        }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(Hive.Text(), garbage);
+    for (const std::string& name : ListFolder(Hive.Dir().Path()))
+        EXPECT_EQ(name.find(".bad-"), std::string::npos) << name;
+    std::filesystem::permissions(Hive.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    ClearHiveProblems();
 }

@@ -1,5 +1,6 @@
 // The settings hive file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Registry.h"
@@ -124,6 +125,35 @@ TEST(TRegistry, UnparseableHiveIsKeptAsideAndReported) {
     reg.WriteInteger("a", 2);
     EXPECT_EQ(hive.Dir().Read(aside), garbage) << "the kept file is never overwritten";
     EXPECT_EQ(reg.ReadInteger("a"), 2);
+    ClearHiveProblems();
+}
+
+TEST(TRegistry, ReadOnlyUnparseableHiveIsNeverMovedNorWritten) {
+    TempHive hive;
+    const std::string garbage = "[Software\\X]\n\"a\"=dword:1\nthis is not a value line\n";
+    hive.Write(garbage);
+    ::chmod(hive.Path().c_str(), 0444);
+    ClearHiveProblems();
+    TRegistry reg;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(reg.OpenKey("\\Software\\X", false)) << "read from the defaults";
+    ASSERT_EQ(HiveProblems().size(), 1u) << "reported once, however often it is read";
+    EXPECT_NE(HiveProblems()[0].find("read-only"), std::string::npos) << HiveProblems()[0];
+    EXPECT_NE(HiveProblems()[0].find("will not be saved"), std::string::npos) << HiveProblems()[0];
+    EXPECT_FALSE(reg.OpenKey("\\Software\\X", true)) << "creating the key would write";
+    try {
+        reg.WriteInteger("a", 2);
+        ADD_FAILURE() << "a write to a read-only hive succeeded";
+    } catch (const ERegistryException& e) {
+        EXPECT_NE(std::string(e.what()).find("could not be read"), std::string::npos) << e.what();
+    }
+    for (const std::string& name : ListFolder(hive.Dir().Path()))
+        EXPECT_EQ(name.find(".bad-"), std::string::npos) << name;
+    EXPECT_EQ(hive.Text(), garbage);
+    struct stat st {};
+    ASSERT_EQ(::stat(hive.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ::chmod(hive.Path().c_str(), 0600);
     ClearHiveProblems();
 }
 
