@@ -1,5 +1,6 @@
 #include "vornix/VornixInspect.h"
 
+#include "vornix/StepExchange.h"
 #include "vornix/VornixModel.h"
 #include "vornix/VornixStep.h"
 
@@ -7,12 +8,7 @@
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
-#include <TDF_LabelSequence.hxx>
-#include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
-#include <XCAFDoc_ColorTool.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 
 namespace {
 
@@ -32,20 +28,6 @@ double VolumeOf(const TopoDS_Shape& shape) {
     GProp_GProps props;
     BRepGProp::VolumeProperties(shape, props);
     return props.Mass();
-}
-
-std::string NameOf(const TDF_Label& label) {
-    Handle(TDataStd_Name) name;
-    if (!label.FindAttribute(TDataStd_Name::GetID(), name)) return std::string();
-    TCollection_AsciiString text(name->Get());
-    return text.ToCString();
-}
-
-int ColourOf(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label) {
-    Quantity_Color c;
-    if (colours->GetColor(label, XCAFDoc_ColorSurf, c) || colours->GetColor(label, XCAFDoc_ColorGen, c))
-        return vornix::TColorFromColour(c);
-    return -1;
 }
 
 std::shared_ptr<vornix::TVxPart> PartOf(const std::shared_ptr<IVXPartModel>& part) {
@@ -96,28 +78,16 @@ TVxStepSummary ReadStepSummary(const std::string& FileName) {
     for (TopExp_Explorer e(file->Shape, TopAbs_FACE); e.More(); e.Next())
         ++out.Faces;
     if (!file->FileUnits.empty()) out.LengthUnit = file->FileUnits.front();
-    Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(file->Doc->Main());
-    Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(file->Doc->Main());
-    if (shapes->IsAssembly(file->Label)) {
-        TDF_LabelSequence components;
-        shapes->GetComponents(file->Label, components, Standard_False);
-        for (int i = 1; i <= components.Length(); ++i) {
-            const TDF_Label component = components(i);
-            TDF_Label referred;
-            shapes->GetReferredShape(component, referred);
-            TVxComponent c;
-            c.Name = NameOf(referred);
-            const gp_Trsf t = shapes->GetLocation(component).Transformation();
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 4; ++k)
-                    c.Placement[r * 4 + k] = t.Value(r + 1, k + 1);
-            c.Colour = ColourOf(colours, component);
-            if (c.Colour < 0) c.Colour = ColourOf(colours, referred);
-            const TopoDS_Shape placed = shapes->GetShape(component);
-            c.Volume = VolumeOf(placed);
-            c.Box = BoxOf(placed);
-            out.Components.push_back(c);
-        }
+    for (const vornix::TStepComponent& component : vornix::StepExchange().Components(*file)) {
+        TVxComponent c;
+        c.Name = component.Name;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 4; ++k)
+                c.Placement[r * 4 + k] = component.Placement.Value(r + 1, k + 1);
+        c.Colour = component.Colour;
+        c.Volume = VolumeOf(component.Shape);
+        c.Box = BoxOf(component.Shape);
+        out.Components.push_back(c);
     }
     return out;
 }

@@ -2,9 +2,8 @@
 // centimetres, and any STEP file read for placing (in centimetres).
 #pragma once
 
-#include <Quantity_Color.hxx>
-#include <TDF_Label.hxx>
-#include <TDocStd_Document.hxx>
+#include <Standard_Handle.hxx>
+#include <Standard_Transient.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
@@ -22,13 +21,13 @@ struct TLoadedFile {
     std::string Name; // the file name without its extension
     TopoDS_Shape Shape;
     int Colour = -1; // TColor of its top shape, -1 when none
-    Handle(TDocStd_Document) Doc;
-    TDF_Label Label; // the top shape in Doc
+    // The STEP translator's document of the file (see StepExchange.h); null
+    // for a file the stand-in's own writer wrote and nothing read back.
+    Handle(Standard_Transient) Doc;
     std::filesystem::file_time_type Time;
     std::uintmax_t Size = 0;
     std::vector<std::string> FileUnits; // length units the file declares
     bool OwnText = false;               // written by the stand-in's own STEP writer
-    ~TLoadedFile();
 };
 
 // Reads a STEP file; raises EOleException when it is missing or unreadable.
@@ -46,8 +45,5 @@ struct TPlacedFile {
 };
 void WriteStepAssembly(const std::string& path, const std::string& name,
                        const std::vector<TPlacedFile>& parts);
-
-Quantity_Color ColourFromTColor(int colour);
-int TColorFromColour(const Quantity_Color& colour);
 
 } // namespace vornix

@@ -1,0 +1,55 @@
+// OpenCASCADE's STEP translator with its colour and name document (XCAF)
+// lives in a module of its own that the stand-in loads the first time it
+// reads a STEP file or writes a shape its own writer cannot. A run that only
+// writes the stand-in's own STEP text never loads the data-exchange
+// toolkits, whose start-up (loading and relocating some thirty libraries)
+// used to cost more than a small board's whole import.
+#pragma once
+
+#include <Standard_Handle.hxx>
+#include <Standard_Transient.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vornix {
+
+struct TLoadedFile;
+
+// One component of an assembly file, as placed in it.
+struct TStepComponent {
+    std::string Name; // the referenced part's name
+    gp_Trsf Placement;
+    int Colour = -1;    // TColor ($00BBGGRR) or -1
+    TopoDS_Shape Shape; // the referenced shape, placed
+};
+
+// The module's entry points. OpenCASCADE's own exceptions (Standard_Failure)
+// pass through them to the caller.
+struct TStepExchange {
+    std::size_t Size; // sizeof(TStepExchange) of the module's build
+    // Reads the STEP file at path into file (Shape, Colour, FileUnits, Doc);
+    // "" when done, else why the file cannot be used.
+    std::string (*Read)(const std::string& path, TLoadedFile& file);
+    // A document holding one shape under its name, in its colour (-1: none).
+    Handle(Standard_Transient) (*ShapeDocument)(const TopoDS_Shape& shape, const std::string& name,
+                                                int colour);
+    // The document translated into STEP AP214 in centimetres; false when it
+    // cannot be translated.
+    bool (*Print)(const Handle(Standard_Transient) & doc, std::ostream& out);
+    // The components of a file read by Read when it is an assembly; none else.
+    std::vector<TStepComponent> (*Components)(const TLoadedFile& file);
+};
+
+// The translator, loaded on first use (beside the running program, else where
+// the build put it). Raises EOleException when it cannot be loaded.
+const TStepExchange& StepExchange();
+
+} // namespace vornix
+
+// The module's one exported symbol.
+extern "C" const vornix::TStepExchange* VornixStepExchange();
