@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/OutlineObject.h"
 #include "platform/Classes.h"
@@ -271,8 +272,11 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
 
     // ---- loops by label ----
     int GetStartIndexOfLoop(int LoopNum) const;
+    // The loop labels that elements carry, each once, in rising order.
+    std::vector<int> LoopLabelsInUse() const;
     // Copies of loop `index` (label 0) appended to OutList, which takes the
-    // body properties; True when any element was copied.
+    // body properties; True when any element was copied. Every element of
+    // that label is copied, wherever it stands in the list.
     bool GetLoopByIndex(int index, TBoardOutlineObjectList& OutList) const;
     bool GetLoopZero(TBoardOutlineObjectList& OutList) const;
     bool IgnoreLoopZero(TBoardOutlineObjectList& OutList) const;
@@ -320,7 +324,9 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // Every chain, closed or not, appended to Lists.
     bool CreateListsOfEndMatchingElements(double aTolerance, TOutlineLists& Lists) const;
     bool CloseGapsIgnoreShapes(double aTolerance);
-    // The list becomes its one shape; False unless exactly one list results.
+    // The list becomes its one shape; False, the list unchanged, unless
+    // exactly one list results and it holds every element (an open chain the
+    // shape building dropped would otherwise be lost).
     bool MakeShape(double aTol);
     static bool MakeShapeForLists(double aTol, const TOutlineLists& aLists);
     bool MakeListExt(double aTolerance);
@@ -666,7 +672,8 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void ExpandCastellatedSlot(double aExpansion, double aTol);
     // Round holes become circles of radius + e, ovals and four-line shapes
     // grow; the list is rebuilt from its shapes (loop label k for shape k)
-    // and keeps its own properties.
+    // and keeps its own properties. A list whose elements do not all come
+    // back as shapes (an open chain among closed ones) stays as it was.
     void ExpandHolesByCopperThickness(double aCopperThickness);
     // The list's shapes appended to Lists, each with its plating: a hole or
     // circle becomes a circle plus a copy aCopperThickness smaller (none when
@@ -745,10 +752,10 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // is not empty. True when any element moved.
     bool ExtractElementsOfNet(const std::string& aNetName, TOutlineLists& aLists);
     bool ListsHoldAllElements(const TOutlineLists& aLists) const;
-    // One new owning list per loop label 0..NumLoops-1, holding copies of that
-    // loop (label 0, the body properties as GetLoopByIndex gives them),
-    // appended to aLists; a label without elements gives no list. True when
-    // the new lists hold every element of this list.
+    // One new owning list per loop label the elements carry, in rising order,
+    // holding copies of that loop (label 0, the body properties as
+    // GetLoopByIndex gives them), appended to aLists. True when the new lists
+    // hold every element of this list.
     bool GroupByLoopLabel(TOutlineLists& aLists);
     // Bodies (one outline list each) of one kind and look merged: extruded
     // bodies, or cylinders of the same axes, whose BodyHeight and Offset

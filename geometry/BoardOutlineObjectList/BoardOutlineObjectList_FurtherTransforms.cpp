@@ -79,17 +79,18 @@ void TBoardOutlineObjectList::ReverseDirectionOfShape() {
 }
 
 void TBoardOutlineObjectList::ReverseDirectionOfList() {
-    const int loops = CountLoops();
+    CountLoops();
     TBoardOutlineObjectList reversed;
     reversed.SetOwnsObjects(true);
-    for (int k = 0; k < loops; ++k) {
+    // Every label the elements carry, so that none is left behind.
+    for (int label : LoopLabelsInUse()) {
         TBoardOutlineObjectList loop;
         loop.SetOwnsObjects(true);
-        GetLoopByIndex(k, loop);
+        GetLoopByIndex(label, loop);
         for (int i = loop.Count() - 1; i >= 0; --i) {
             const TOutlineObjectPtr& o = loop.GetRecord(i);
             o->ReversePoints();
-            o->LoopLabel = k;
+            o->LoopLabel = label;
             reversed.Add(o);
         }
     }

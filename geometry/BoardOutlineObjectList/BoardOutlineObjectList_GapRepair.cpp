@@ -73,7 +73,9 @@ bool TBoardOutlineObjectList::CorrectEndPoints(double tolerance) {
     const std::string name = ListName;
     TBoardOutlineObjectList collected;
     collected.SetOwnsObjects(true);
-    for (int label = 0; label <= NumLoops; ++label) {
+    // Loop by loop over the labels the elements carry, so that no element is
+    // left behind whatever order or labels the loops come in.
+    for (int label : LoopLabelsInUse()) {
         TBoardOutlineObjectList loop;
         loop.SetOwnsObjects(true);
         GetLoopByIndex(label, loop);

@@ -281,7 +281,7 @@ bool TBoardOutlineObjectList::GroupByNetName(TOutlineLists& aLists) const {
 bool TBoardOutlineObjectList::GroupByLoopLabel(TOutlineLists& aLists) {
     CountLoops();
     int copied = 0;
-    for (int label = 0; label < NumLoops; ++label) {
+    for (int label : LoopLabelsInUse()) {
         auto loop = NewOwningList();
         if (!GetLoopByIndex(label, *loop)) continue;
         copied += loop->Count();

@@ -232,6 +232,7 @@ bool TBoardOutlineObjectList::CloseGapsIgnoreShapes(double aTolerance) {
 bool TBoardOutlineObjectList::MakeShape(double aTol) {
     TOutlineLists shapes;
     if (!CreateShapesWithErrorList(aTol, shapes) || shapes.Count() != 1) return false;
+    if (shapes[0]->Count() != Count()) return false;
     Clear();
     for (const TOutlineObjectPtr& o : *shapes[0])
         Add(o);

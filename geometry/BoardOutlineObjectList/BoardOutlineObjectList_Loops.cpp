@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "geometry/BoardOutlineObjectList.h"
 #include "geometry/GeometryMath.h"
@@ -111,12 +112,12 @@ bool TBoardOutlineObjectList::MakeLargestShapeLoopZero(double aTol) {
     if (!CreateShapesWithErrorList(aTol, shapes)) return false;
     MoveLargestShapeToTopOfList(shapes);
     // Shape building chains from the first element on, so with the outer
-    // loop's elements first the outer loop becomes loop 0.
+    // loop's elements first the outer loop becomes loop 0. The chain that did
+    // not close comes last, so that the rebuilding reports it again.
     Clear();
     for (const TBoardOutlineObjectListPtr& shape : shapes)
-        if (!shape->IsGapErrorList())
-            for (const TOutlineObjectPtr& o : *shape)
-                Add(o);
+        for (const TOutlineObjectPtr& o : *shape)
+            Add(o);
     return MakeIdfShapes(aTol);
 }
 
@@ -225,10 +226,20 @@ int TBoardOutlineObjectList::GetStartIndexOfLoop(int LoopNum) const {
     return -1;
 }
 
+std::vector<int> TBoardOutlineObjectList::LoopLabelsInUse() const {
+    std::vector<int> labels;
+    for (const TOutlineObjectPtr& o : *this)
+        labels.push_back(o->LoopLabel);
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    return labels;
+}
+
 bool TBoardOutlineObjectList::GetLoopByIndex(int index, TBoardOutlineObjectList& OutList) const {
+    // Lists from files, clipping and other members need not hold their loops
+    // in rising label order: the whole list is scanned.
     bool any = false;
     for (const TOutlineObjectPtr& o : *this) {
-        if (o->LoopLabel > index) break;
         if (o->LoopLabel != index) continue;
         const int k = OutList.AddFromRecord(*o);
         OutList.GetRecord(k)->LoopLabel = 0;

@@ -152,7 +152,9 @@ bool TBoardOutlineObjectList::CorrectArcCentrePoint(int index, double tol) {
     TOutlineObject& arc = *GetRecord(index);
     if (arc.Element != etArc) return false;
     int next = index + 1;
-    if (index == Count() - 1 || GetRecord(next)->LoopLabel > arc.LoopLabel)
+    // The arc ends its loop when the next element belongs to another loop,
+    // whichever way the labels run.
+    if (index == Count() - 1 || GetRecord(next)->LoopLabel != arc.LoopLabel)
         next = GetStartIndexOfLoop(arc.LoopLabel);
     const TOutlineObject& following = *GetRecord(next);
     // An arc that forms its loop alone gives two equal circles: no centre.

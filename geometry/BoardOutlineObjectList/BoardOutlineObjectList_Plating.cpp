@@ -314,6 +314,9 @@ void TBoardOutlineObjectList::ExpandHolesByCopperThickness(double aCopperThickne
     shapes.SetOwnsObjects(true);
     CreateShapesWithErrorList(0, shapes);
     if (shapes.Count() == 0) return;
+    // An open chain among closed ones is dropped by the shape building: the
+    // list then stays as it was rather than lose it.
+    if (CountElementsinLists(shapes) != Count()) return;
     for (int i = 0; i < shapes.Count(); ++i) {
         TBoardOutlineObjectList& shape = *shapes[i];
         if (shape.Count() == 1 && shape.GetRecord(0)->Element == etHole) {

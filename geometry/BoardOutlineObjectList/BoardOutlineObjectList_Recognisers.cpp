@@ -236,11 +236,12 @@ void TBoardOutlineObjectList::LinesToCircle() {
 }
 
 bool TBoardOutlineObjectList::ConvertMultiArcShapesToCircles() {
-    const int loops = CountLoops();
+    CountLoops();
     TBoardOutlineObjectList result;
     result.SetOwnsObjects(true);
     bool made = false;
-    for (int k = 0; k < loops; ++k) {
+    // Every label the elements carry, so that none is left behind.
+    for (int k : LoopLabelsInUse()) {
         TBoardOutlineObjectList loop;
         loop.SetOwnsObjects(true);
         GetLoopByIndex(k, loop);

@@ -62,13 +62,15 @@ TEST(Grouping, ByLoopLabelEdgeCases) {
     EXPECT_FALSE(empty.GroupByLoopLabel(none));
     EXPECT_EQ(none.Count(), 0);
 
-    // Loops out of label order: a loop is taken up to the first higher
-    // label, and the result says that elements were left behind.
+    // Loops out of label order: each loop is gathered wherever it stands,
+    // and the lists follow the labels.
     TBoardOutlineObjectList unordered;
     unordered.SetOwnsObjects(true);
     AddLabelledSquares(unordered, {1, 0});
-    TOutlineLists partial;
-    EXPECT_FALSE(unordered.GroupByLoopLabel(partial));
+    TOutlineLists both;
+    EXPECT_TRUE(unordered.GroupByLoopLabel(both));
+    ASSERT_EQ(NamesAndCounts(both), (std::vector<std::string>{":4", ":4"}));
+    EXPECT_EQ(both[0]->GetRecord(0)->X1, 10) << "label 0 first: the loop listed second";
 }
 
 namespace {

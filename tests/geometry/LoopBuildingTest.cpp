@@ -112,6 +112,15 @@ TEST(MakeShape, OnlyASingleShape) {
     AddSquare(*two, 5, 5, 1);
     EXPECT_FALSE(two->MakeShape(0.001));
     EXPECT_EQ(two->Count(), 8);
+    // An open pair before a square: the shape building drops the pair and
+    // hands back the square alone, which must not replace all six.
+    auto dropped = NewList();
+    dropped->AddLine(20, 0, 21, 0);
+    dropped->AddLine(21, 0, 21, 1);
+    AddSquare(*dropped, 0, 0, 1);
+    const auto before = Coordinates(*dropped);
+    EXPECT_FALSE(dropped->MakeShape(0.001));
+    EXPECT_EQ(Coordinates(*dropped), before);
     TOutlineLists lists;
     lists.Add(one);
     lists.Add(two);

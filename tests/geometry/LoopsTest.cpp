@@ -2,6 +2,12 @@
 // transforms of every list of a list of lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "geometry/BoardOutlineObjectList.h"
 #include "tests/geometry/OutlineTestShapes.h"
 
@@ -200,6 +206,159 @@ TEST(MakeLargestShapeLoopZero, OuterLoopBecomesLoopZero) {
     double xl, yl, xh, yh;
     zero.GetBoundingRectangle(xl, yl, xh, yh);
     EXPECT_EQ(xh, 10);
+
+    // The chain that does not close is kept, as the last loop.
+    auto open = NewList();
+    AddSquare(*open, 2, 2, 2);
+    AddSquare(*open, 0, 0, 10);
+    open->AddLine(20, 0, 21, 0);
+    open->AddLine(21, 0, 21, 1);
+    ASSERT_TRUE(open->MakeLargestShapeLoopZero(0.001));
+    ASSERT_EQ(open->Count(), 10);
+    EXPECT_EQ(open->GetRecord(9)->LoopLabel, 2);
+    EXPECT_EQ(open->GetRecord(9)->X2, 21);
+}
+
+// ---------------------------------------------------------------------------
+// Loops whose labels do not come in rising order
+
+// One loop of a test list: a square of four lines or a circle of two half
+// arcs (exact end points), labelled `label`, placed by its position.
+struct LoopSpec {
+    int label;
+    bool arcs;
+};
+
+TBoardOutlineObjectListPtr ListOfLoops(const std::vector<LoopSpec>& loops) {
+    auto l = NewList();
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        const int first = l->Count();
+        const double x = 20.0 * static_cast<double>(k);
+        if (loops[k].arcs) {
+            l->AddArcExt(x + 12, 5, x + 8, 5, x + 10, 5, 2, 0, 180, false);
+            l->AddArcExt(x + 8, 5, x + 12, 5, x + 10, 5, 2, 180, 360, false);
+        } else {
+            AddSquare(*l, x, 0, 10);
+        }
+        for (int i = first; i < l->Count(); ++i)
+            l->GetRecord(i)->LoopLabel = loops[k].label;
+    }
+    return l;
+}
+
+// Each line as its two end points in a fixed order, sorted: the lines a list
+// holds whatever their direction and place in the list.
+std::vector<std::array<double, 4>> LinesOf(const TBoardOutlineObjectList& l) {
+    std::vector<std::array<double, 4>> lines;
+    for (const auto& o : l) {
+        if (o->Element != etLine) continue;
+        std::array<double, 4> v = {o->X1, o->Y1, o->X2, o->Y2};
+        if (std::make_pair(v[2], v[3]) < std::make_pair(v[0], v[1])) v = {v[2], v[3], v[0], v[1]};
+        lines.push_back(v);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+int CountKind(const TBoardOutlineObjectList& l, TElementType e) {
+    return static_cast<int>(
+        std::count_if(l.begin(), l.end(), [e](const auto& o) { return o->Element == e; }));
+}
+
+TEST(LoopsOutOfOrder, EveryMemberThatGathersLoopsKeepsEveryElement) {
+    const std::vector<std::pair<std::string, std::vector<LoopSpec>>> cases = {
+        {"rising 0, 1", {{0, false}, {1, true}}},
+        {"falling 1, 0 (1,1,1,1,0,0,0,0)", {{1, false}, {0, false}}},
+        {"falling with arcs 1, 0", {{1, false}, {0, true}}},
+        {"shuffled 2, 0, 1", {{2, true}, {0, false}, {1, false}}},
+        {"a gap in the labels 3, 0", {{3, false}, {0, false}}},
+        {"a negative label", {{0, false}, {-1, false}}},
+    };
+    // Each member run on a fresh list; it answers the list it leaves (or the
+    // copies it makes) and its Boolean result.
+    struct Member {
+        std::string name;
+        std::function<bool(TBoardOutlineObjectList&, TBoardOutlineObjectList&)> run;
+    };
+    const std::vector<Member> members = {
+        {"GetLoopByIndex",
+         [](TBoardOutlineObjectList& l, TBoardOutlineObjectList& out) {
+             bool every = true;
+             for (int label : l.LoopLabelsInUse())
+                 every = l.GetLoopByIndex(label, out) && every;
+             return every;
+         }},
+        {"GroupByLoopLabel",
+         [](TBoardOutlineObjectList& l, TBoardOutlineObjectList& out) {
+             TOutlineLists loops;
+             const bool r = l.GroupByLoopLabel(loops);
+             for (const auto& loop : loops)
+                 out.AddFromList(*loop);
+             return r;
+         }},
+        {"CorrectEndPoints",
+         [](TBoardOutlineObjectList& l, TBoardOutlineObjectList& out) {
+             const bool r = l.CorrectEndPoints(0.01);
+             out.AddFromList(l);
+             return r;
+         }},
+        {"ReverseDirectionOfList",
+         [](TBoardOutlineObjectList& l, TBoardOutlineObjectList& out) {
+             l.ReverseDirectionOfList();
+             out.AddFromList(l);
+             return true;
+         }},
+        {"ConvertMultiArcShapesToCircles",
+         [](TBoardOutlineObjectList& l, TBoardOutlineObjectList& out) {
+             const bool hadArcs = CountKind(l, etArc) > 0;
+             const bool r = l.ConvertMultiArcShapesToCircles();
+             out.AddFromList(l);
+             return r == hadArcs;
+         }},
+    };
+    for (const auto& [caseName, loops] : cases) {
+        const auto original = ListOfLoops(loops);
+        const int arcs = CountKind(*original, etArc);
+        for (const auto& m : members) {
+            SCOPED_TRACE(caseName + " / " + m.name);
+            auto l = ListOfLoops(loops);
+            TBoardOutlineObjectList out;
+            out.SetOwnsObjects(true);
+            EXPECT_TRUE(m.run(*l, out));
+            EXPECT_EQ(LinesOf(out), LinesOf(*original)) << "every line kept";
+            if (m.name == "ConvertMultiArcShapesToCircles") {
+                EXPECT_EQ(CountKind(out, etCircle), arcs / 2) << "each loop of arcs one circle";
+                EXPECT_EQ(out.Count(), original->Count() - arcs / 2);
+            } else {
+                EXPECT_EQ(CountKind(out, etArc), arcs);
+                EXPECT_EQ(out.Count(), original->Count());
+            }
+            if (m.name == "ReverseDirectionOfList") {
+                std::vector<int> before, after;
+                for (const auto& o : *original)
+                    before.push_back(o->LoopLabel);
+                for (const auto& o : out)
+                    after.push_back(o->LoopLabel);
+                std::sort(before.begin(), before.end());
+                std::sort(after.begin(), after.end());
+                EXPECT_EQ(after, before) << "every element keeps its label";
+            }
+        }
+    }
+}
+
+TEST(LoopsOutOfOrder, GatheringKeepsTheLoopsOfEachLabelTogether) {
+    // Labels 1,1,1,1,0,0,0,0: loop 0 is the second square.
+    const auto l = ListOfLoops({{1, false}, {0, false}});
+    EXPECT_EQ(l->LoopLabelsInUse(), (std::vector<int>{0, 1}));
+    TBoardOutlineObjectList zero;
+    ASSERT_TRUE(l->GetLoopZero(zero));
+    ASSERT_EQ(zero.Count(), 4);
+    for (const auto& o : zero) {
+        EXPECT_GE(o->X1, 20) << "only the elements labelled 0";
+        EXPECT_EQ(o->LoopLabel, 0);
+    }
+    EXPECT_TRUE(TBoardOutlineObjectList().LoopLabelsInUse().empty());
 }
 
 } // namespace

@@ -101,6 +101,17 @@ TEST(ArcRepair, CentresSnappedAndHalfCircles) {
     EXPECT_FALSE(l->CorrectArcCentrePoint(0, 0.001));
     EXPECT_EQ(l->GetRecord(0)->xc, 0.5);
     EXPECT_FALSE(l->CorrectArcCentrePoint(1, 0.001)) << "not an arc";
+    // The arc ends its loop (label 1) although the loop after it carries the
+    // lower label 0: it closes onto its own loop's first element.
+    auto falling = NewList();
+    falling->AddLine(-5, 0, 5, 0);
+    falling->AddArcExt(5, 0, -5, 0, 0.0004, 0.0003, 5, 0, 180, false);
+    AddSquare(*falling, 100, 100, 1);
+    for (int i = 0; i < falling->Count(); ++i)
+        falling->GetRecord(i)->LoopLabel = i < 2 ? 1 : 0;
+    EXPECT_TRUE(falling->CorrectArcCentrePoint(1, 0.001));
+    EXPECT_NEAR(falling->GetRecord(1)->xc, 0, 1e-12);
+    EXPECT_NEAR(falling->GetRecord(1)->yc, 0, 1e-12);
     auto alone = NewList();
     AddArcByAngles(*alone, 0, 0, 1, 0, 359.9);
     alone->GetRecord(0)->X2 = alone->GetRecord(0)->X1;

@@ -297,6 +297,18 @@ TEST(Plating, HolesGrowByTheCopperThickness) {
     small.ExpandHolesByCopperThickness(-0.2);
     EXPECT_EQ(small.GetRecord(0)->Element, etHole);
     EXPECT_EQ(small.GetRecord(0)->Rad, 0.1);
+
+    // An open pair before a hole: the shape building would drop the pair, so
+    // the list stays as it was.
+    TBoardOutlineObjectList open;
+    open.SetOwnsObjects(true);
+    open.AddLine(0, 0, 1, 0);
+    open.AddLine(1, 0, 1, 1);
+    open.AddHole(20, 20, 0.5, true, htIdfPin);
+    const auto before = Coordinates(open);
+    open.ExpandHolesByCopperThickness(0.1);
+    EXPECT_EQ(Coordinates(open), before);
+    EXPECT_EQ(open.GetRecord(2)->Element, etHole);
 }
 
 TEST(Plating, RoundHolesBecomeRings) {
