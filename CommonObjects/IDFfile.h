@@ -117,6 +117,7 @@ class TIdfFile;
 class TIdfPartPlacementObject;
 class TIdfPartPlacementObjectList;
 class TGetInfoFromRegistry;
+class TBoardMaterial;
 
 // ---- sections ----
 
@@ -337,6 +338,10 @@ class TIdfFile {
     // Names in the error log, as aWhat and loop label, every loop of aList
     // that shape building cannot close whole; true when every loop closes.
     bool ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::string& aWhat);
+    // Takes out of a hole list, before it is cut, the holes that would cut
+    // nothing: each hole wholly beside the board is named in the error log,
+    // each wholly inside material already cut away in the warning log.
+    void LeaveOutHolesThatCutNothing(TBoardOutlineObjectList& Holes, const TBoardMaterial& Material);
 
     // ---- drilled holes ----
     // Fills List (created by the caller, normally empty) with the holes of

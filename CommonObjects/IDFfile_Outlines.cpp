@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "CommonObjects/IDFfile.h"
+#include "CommonObjects/BoardMaterial.h"
+#include "CommonObjects/OutlinePolygons.h"
 #include "platform/SysUtils.h"
 
 namespace {
+
+using namespace OutlinePolygons;
 
 constexpr double ShapeTolerance = 1e-5;
 
@@ -46,97 +50,6 @@ bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDa
 }
 
 constexpr double TwoPi = 6.283185307179586;
-
-double Distance(const TRealPoint& a, const TRealPoint& b) {
-    return std::hypot(a.X - b.X, a.Y - b.Y);
-}
-
-// The points of one element from its first end to its second, arcs and
-// circles in steps of at most a StepsPerTurn-th of a turn.
-std::vector<TRealPoint> ElementPoints(const TOutlineObject& e, int StepsPerTurn) {
-    std::vector<TRealPoint> points;
-    auto along = [&](double xc, double yc, double r, double a0, double sweep) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / StepsPerTurn))));
-        for (int k = 0; k <= steps; ++k) {
-            const double a = a0 + sweep * k / steps;
-            points.push_back({xc + r * std::cos(a), yc + r * std::sin(a)});
-        }
-    };
-    if (e.Element == etArc) {
-        const double a0 = std::atan2(e.Y1 - e.yc, e.X1 - e.xc);
-        double sweep = std::atan2(e.Y2 - e.yc, e.X2 - e.xc) - a0;
-        if (e.IsCW) {
-            while (sweep >= 0)
-                sweep -= TwoPi;
-        } else {
-            while (sweep <= 0)
-                sweep += TwoPi;
-        }
-        along(e.xc, e.yc, e.Rad, a0, sweep);
-    } else if (e.Element == etCircle || e.Element == etHole) {
-        along(e.xc, e.yc, e.Rad, 0, TwoPi);
-    } else {
-        points = {{e.X1, e.Y1}, {e.X2, e.Y2}};
-    }
-    return points;
-}
-
-// A closed shape as a polygon, walked element by element whichever way
-// round each element is stored: the ends of its lines, and its arcs and
-// circles in steps of at most a StepsPerTurn-th of a turn.
-std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape, int StepsPerTurn = 16) {
-    std::vector<std::vector<TRealPoint>> pieces;
-    for (const auto& e : Shape)
-        pieces.push_back(ElementPoints(*e, StepsPerTurn));
-    auto nearestEnd = [](const TRealPoint& p, const std::vector<TRealPoint>& piece) {
-        return std::min(Distance(p, piece.front()), Distance(p, piece.back()));
-    };
-    // The first piece runs towards the second.
-    if (pieces.size() > 1 &&
-        nearestEnd(pieces[0].front(), pieces[1]) < nearestEnd(pieces[0].back(), pieces[1]))
-        std::reverse(pieces[0].begin(), pieces[0].end());
-    std::vector<TRealPoint> points;
-    for (auto& piece : pieces) {
-        if (!points.empty() && Distance(points.back(), piece.back()) < Distance(points.back(), piece.front()))
-            std::reverse(piece.begin(), piece.end());
-        // Each piece's last point is the next one's first (or the polygon's).
-        if (!points.empty()) points.pop_back();
-        points.insert(points.end(), piece.begin(), piece.end());
-    }
-    if (points.size() > 1) points.pop_back();
-    return points;
-}
-
-bool InsidePolygon(const std::vector<TRealPoint>& Poly, const TRealPoint& P) {
-    bool inside = false;
-    for (size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++) {
-        const TRealPoint& a = Poly[i];
-        const TRealPoint& b = Poly[j];
-        if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X)
-            inside = !inside;
-    }
-    return inside;
-}
-
-bool SegmentsCross(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
-    auto side = [](const TRealPoint& p, const TRealPoint& q, const TRealPoint& r) {
-        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
-    };
-    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
-    if (d1 == 0 && d2 == 0) // on one line: they meet where their extents overlap
-        return std::max(std::min(a.X, b.X), std::min(c.X, d.X)) <=
-                   std::min(std::max(a.X, b.X), std::max(c.X, d.X)) &&
-               std::max(std::min(a.Y, b.Y), std::min(c.Y, d.Y)) <=
-                   std::min(std::max(a.Y, b.Y), std::max(c.Y, d.Y));
-    return ((d1 > 0) != (d2 > 0) || d1 == 0 || d2 == 0) && ((d3 > 0) != (d4 > 0) || d3 == 0 || d4 == 0);
-}
-
-double PointSegmentDistance(const TRealPoint& p, const TRealPoint& a, const TRealPoint& b) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
-}
 
 // Closed shapes as polygons fine enough to judge whether their outlines
 // meet: arcs in steps of a 64th of a turn, whose chords lie at most
@@ -221,6 +134,31 @@ bool CutOutMeetsBoard(const TBoardOutlineObjectList& Board, const TBoardOutlineO
             if (SegmentsCross(cut[i], cut[(i + 1) % cut.size()], board[j], board[(j + 1) % board.size()]))
                 return true;
     return false;
+}
+
+// True when the cut-out lies around the whole board: no point of it inside
+// the board, and the board's points inside it, one at least away from its
+// outline (a cut-out on the board's own outline does not enclose it).
+bool CutOutEnclosesBoard(const TBoardOutlineObjectList& Board, const TBoardOutlineObjectList& CutOut) {
+    const TMeetPolygon board = MeetPolygon(Board), cut = MeetPolygon(CutOut);
+    if (board.Points.size() < 3 || cut.Points.size() < 3) return false;
+    if (board.MinX < cut.MinX || board.MaxX > cut.MaxX || board.MinY < cut.MinY || board.MaxY > cut.MaxY)
+        return false;
+    const double gap = ShapeTolerance + board.Sag + cut.Sag;
+    auto onOutline = [gap](const TMeetPolygon& Poly, const TRealPoint& P) {
+        for (size_t i = 0; i < Poly.Points.size(); ++i)
+            if (PointSegmentDistance(P, Poly.Points[i], Poly.Points[Poly.Edge(i)]) <= gap) return true;
+        return false;
+    };
+    for (const TRealPoint& p : cut.Points)
+        if (InsidePolygon(board.Points, p) && !onOutline(board, p)) return false;
+    bool awayFromOutline = false;
+    for (const TRealPoint& p : board.Points) {
+        if (onOutline(cut, p)) continue;
+        if (!InsidePolygon(cut.Points, p)) return false;
+        awayFromOutline = true;
+    }
+    return awayFromOutline && !OutlinesMeet(board, cut, ShapeTolerance);
 }
 
 bool ListHoldsElement(const TBoardOutlineObjectList& List, const TOutlineObject& Element) {
@@ -424,6 +362,12 @@ void TIdfFile::CutOutsToLists(TOutlineLists& Lists) {
             FErrorLog.Add("Cut-out outside the board left out : Loop " + IntToStr(i));
             continue;
         }
+        // A closed loop around the board would be extruded as the board,
+        // with the board as its hole: it is left out, and said so.
+        if (shapes[i]->Closed && CutOutEnclosesBoard(*shapes[0], *shapes[i])) {
+            FErrorLog.Add("Cut-out around the board left out : Loop " + IntToStr(i));
+            continue;
+        }
         cutOut->Closed = shapes[i]->Closed;
         const int j = Lists.Add(cutOut);
         FVerifyLog.Add("Loop " + IntToStr(i) + " | Index : " + IntToStr(j));
@@ -489,6 +433,24 @@ bool TIdfFile::ReportOpenLoops(const TBoardOutlineObjectList& aList, const std::
             allClosed = false;
         }
     return allClosed;
+}
+
+void TIdfFile::LeaveOutHolesThatCutNothing(TBoardOutlineObjectList& Holes, const TBoardMaterial& Material) {
+    auto mm = [this](double v) { return FloatToStr(ConvertUnits(FOutputUnits, utMM, v)); };
+    std::vector<int> leftOut;
+    for (const TBoardMaterial::THole& hole : Material.PlaceHoles(Holes)) {
+        const std::string where = " : " + mm(hole.Centre.X) + ", " + mm(hole.Centre.Y) + " {mm}";
+        if (hole.Place == TBoardMaterial::THolePlace::BesideBoard)
+            FErrorLog.Add("Hole outside the board left out of " + Holes.ListName + where);
+        else if (hole.Place == TBoardMaterial::THolePlace::InCutAway)
+            FWarningLog.Add("Hole in material already cut away left out of " + Holes.ListName + where);
+        else
+            continue;
+        leftOut.insert(leftOut.end(), hole.Elements.begin(), hole.Elements.end());
+    }
+    std::sort(leftOut.begin(), leftOut.end());
+    for (auto i = leftOut.rbegin(); i != leftOut.rend(); ++i)
+        Holes.Delete(*i);
 }
 
 void TIdfFile::LogLeftOutCircle(const std::string& aWhat, const TOutlineObject& aCircle,

@@ -201,6 +201,11 @@ class TIdfSectionScanner {
         if (section) {
             FIdf.FSectionList.Add(section);
             Adopt(*section);
+            // Only the first board (or panel) outline is built: say so of a further one.
+            if ((section->FType == stBOARD_OUTLINE || section->FType == stPANEL_OUTLINE) &&
+                SectionsOfType(section->FType) > 1)
+                FIdf.FWarningLog.Add("Further " + SectionTypeName(section->FType) +
+                                     " section left out : Line:" + IntToStr(i + 1));
         }
         return e + 1;
     }
@@ -256,6 +261,13 @@ class TIdfSectionScanner {
         }
     }
 
+    int SectionsOfType(TSectionType Type) const {
+        int count = 0;
+        for (int i = 0; i < FIdf.FSectionList.Count(); ++i)
+            if (FIdf.FSectionList[i]->SectType() == Type) ++count;
+        return count;
+    }
+
     // What the model keeps of a section just added: the board thickness,
     // the summarised counts and the library entry counts.
     void Adopt(const TSection& s) {
@@ -263,7 +275,9 @@ class TIdfSectionScanner {
         switch (s.FType) {
         case stBOARD_OUTLINE:
         case stPANEL_OUTLINE:
-            FIdf.FBoardThickness = s.FThickness;
+            // The first section of the kind is the board (or panel): a
+            // further one leaves the thickness as it was.
+            if (SectionsOfType(s.FType) == 1) FIdf.FBoardThickness = s.FThickness;
             break;
         case stDRILLED_HOLES:
             FIdf.FDrilledHolesInPCB = IntToStr(s.FNumDrilledHoles);

@@ -25,6 +25,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class TBoardMaterial;
 class TBoardOutlineObjectList;
 class TIdfPartPlacementObject;
 class TStringList;
@@ -81,9 +82,16 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     // outline, another cut-out or themselves), each cut through the extruded
     // board from its top face as a feature of its own; one that cannot be cut
     // is named in the error log.
-    void CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts);
-    void CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part);
-    void CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List);
+    // Each cut-out cut is added to Material.
+    void CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts,
+                           TBoardMaterial& Material);
+    // Holes that would cut nothing (wholly beside the board, or wholly in
+    // material already cut away) are left out of their list before it is cut
+    // (LeaveOutHolesThatCutNothing); the holes of each list cut are added to
+    // Material.
+    void CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part, TBoardMaterial& Material);
+    // True when the list was cut.
+    bool CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List);
     // Sketches the list on Face and cuts it through the part under the list's
     // name; true when the cut removed material. An open sketch or a failed
     // cut is named in the error log ("Cut Extrude failed for " + name).

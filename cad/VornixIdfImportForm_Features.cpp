@@ -4,40 +4,51 @@
 // bottom face.
 #include "cad/VornixIdfImportForm.h"
 
+#include "CommonObjects/BoardMaterial.h"
 #include "CommonObjects/IDFfile.h"
 #include "cad/VornixFaceUtils.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "platform/SysUtils.h"
 
-void TVornixIdfImport::CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part) {
+void TVornixIdfImport::CutDrilledHoles(const std::shared_ptr<IVXPartModel>& Part, TBoardMaterial& Material) {
     TOutlineLists Lists(true);
     GetDrilledHoleOutlineLists(Lists);
     for (int i = 0; i < Lists.Count(); ++i) {
         TBoardOutlineObjectList& List = *Lists[i];
         if (List.Count() == 0) continue;
+        FImportIDF->LeaveOutHolesThatCutNothing(List, Material);
+        if (List.Count() == 0) continue;
+        TBoardOutlineObjectList Holes; // as the model measures them
+        Holes.AddDataFromList(List);
         List.ApplyFactor(fVornixFactor);
-        CutHoleList(Part, List);
+        if (CutHoleList(Part, List)) Material.AddCutAway(Holes);
     }
     AddHoleFilterDataToLog();
 }
 
-void TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List) {
-    if (List.Count() == 0) return;
+bool TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List) {
+    if (List.Count() == 0) return false;
     std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, List.Top);
-    if (!Face) return;
-    if (CutListThroughFace(Part, Face, List))
-        LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
+    if (!Face) return false;
+    if (!CutListThroughFace(Part, Face, List)) return false;
+    LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
+    return true;
 }
 
-void TVornixIdfImport::CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts) {
+void TVornixIdfImport::CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Part, TOutlineLists& CutOuts,
+                                         TBoardMaterial& Material) {
     for (int i = 0; i < CutOuts.Count(); ++i) {
         TBoardOutlineObjectList& CutOut = *CutOuts[i];
+        TBoardOutlineObjectList Shape; // as the model measures it
+        Shape.AddDataFromList(CutOut);
         CutOut.ApplyFactor(fVornixFactor);
         std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, true);
-        if (!Face)
+        if (!Face) {
             LogError("Cut Extrude failed for " + CutOut.ListName + " | No top face on the board");
-        else if (CutListThroughFace(Part, Face, CutOut))
+        } else if (CutListThroughFace(Part, Face, CutOut)) {
             LogVerify("Cut " + CutOut.ListName + " through the board");
+            Material.AddCutAway(Shape);
+        }
     }
 }
 

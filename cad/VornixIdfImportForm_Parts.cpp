@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "CommonObjects/BoardMaterial.h"
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
 #include "cad/VornixFaceUtils.h"
@@ -104,6 +105,12 @@ void TVornixIdfImport::CreatePcbPartNew(bool aCloseWhenDone) {
     ReportStepTime("Creating board part", Started);
 }
 
+namespace {
+// How far apart two outlines of the board may be and still count as one, in
+// the model's unit (as the board's shapes are built).
+constexpr double BoardShapeTolerance = 1e-5;
+} // namespace
+
 void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     if (!fVornixRoot) return;
     std::string Name = ExtractFileName(StripFileExt(FBoardPartFilename));
@@ -112,6 +119,9 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
 
     std::shared_ptr<IVXFeature> Feature;
     TOutlineLists SeparateCutOuts(true);
+    // What is left of the board as it is cut, to leave out holes that
+    // would cut nothing.
+    TBoardMaterial Material(BoardShapeTolerance);
     {
         TBoardOutlineObjectList List;
         List.SetOwnsObjects(true);
@@ -126,18 +136,24 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
             LogError("Failed to get board outline");
             return;
         }
+        Material.SetBoard(List);
+        const int BoardElements = List.Count();
         FImportIDF->CutOutsToList(List, SeparateCutOuts);
+        TBoardOutlineObjectList InSketch; // the cut-outs drawn with the board
+        for (int i = BoardElements; i < List.Count(); ++i)
+            InSketch.AddFromRecord(*List.GetRecord(i));
         Feature = ExtrudeBoardOutline(Part, List);
+        if (Feature && !Feature->Failed()) Material.AddCutAway(InSketch);
     }
 
     if (Feature) {
         Part->Colour(16711680);
         fBoardOutlineBody = GetFirstBody(Part);
         if (!fBoardOutlineBody) LogError("Failed to get Board Outline Body");
-        CutOutsOnTheirOwn(Part, SeparateCutOuts);
+        CutOutsOnTheirOwn(Part, SeparateCutOuts, Material);
         if (StopCheck() || StopCheck()) return;
         auto HolesStarted = std::chrono::steady_clock::now();
-        CutDrilledHoles(Part);
+        CutDrilledHoles(Part, Material);
         ReportStepTime("Cutting holes", HolesStarted);
         if (StopCheck()) return;
         auto FeaturesStarted = std::chrono::steady_clock::now();
@@ -146,6 +162,10 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     }
 
     if (StopCheck()) return;
+    // Cuts that would take the whole board away fail, so a board part is
+    // never saved without its solid unless the error log says so.
+    if (Feature && fBoardOutlineBody && Part->Bodies()->Count() == 0)
+        LogError("Failed to get Board Outline Body");
     std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
     if (Session) {
         UpDateCaption("Saving PCB Part: " + Name);

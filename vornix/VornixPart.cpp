@@ -226,6 +226,12 @@ bool HasSolid(const TopoDS_Shape& shape) {
     return !shape.IsNull() && TopExp_Explorer(shape, TopAbs_SOLID).More();
 }
 
+double ShapeVolume(const TopoDS_Shape& shape) {
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props);
+    return props.Mass();
+}
+
 // The area of a profile's material: its regions without their holes.
 double ProfileArea(const Prism& p) {
     double area = 0;
@@ -352,11 +358,20 @@ class TVxFeatures : public IVXFeatures {
             tool = MakePrismShape(p);
         };
         // A cut that takes no material from any body fails, as in a CAD
-        // system (a hole beside the board, a profile in an existing hole).
+        // system (a hole beside the board, a profile in an existing hole),
+        // and so does one that would take a body away whole (a hole larger
+        // than the board): either leaves every body as it was.
+        struct TOutcome {
+            std::optional<Prism> Profile; // the body's new profile, when cut in 2-D
+            TopoDS_Shape Shape;           // its new shape, when cut in 3-D
+            bool Changed = false;
+        };
+        std::vector<TOutcome> outcomes(part->FBodies.size());
         bool removed = false;
         try {
-            std::vector<std::shared_ptr<TVxBody>> kept;
-            for (const auto& body : part->FBodies) {
+            for (size_t b = 0; b < part->FBodies.size(); ++b) {
+                const auto& body = part->FBodies[b];
+                TOutcome& outcome = outcomes[b];
                 if (Extent == vxExtentThroughAll && body->FPrism && ProfileCutsEnabled()) {
                     Prism trial = *body->FPrism;
                     bool changed = false;
@@ -364,12 +379,13 @@ class TVxFeatures : public IVXFeatures {
                                      regions.Regions, sign, changed)) {
                         if (changed) {
                             CountProfileCut();
+                            if (trial.Regions.empty())
+                                return Record(part, Name, true, "The cut removes the whole body");
                             if (Shrank(ProfileArea(trial), ProfileArea(*body->FPrism))) removed = true;
-                            if (trial.Regions.empty()) continue; // cut away entirely
-                            body->SetShape(MakePrismShape(trial));
-                            body->FPrism = std::move(trial);
+                            outcome.Shape = MakePrismShape(trial);
+                            outcome.Profile = std::move(trial);
+                            outcome.Changed = true;
                         }
-                        kept.push_back(body);
                         continue;
                     }
                 }
@@ -379,7 +395,6 @@ class TVxFeatures : public IVXFeatures {
                 arguments.Append(body->Shape());
                 for (TopExp_Explorer e(tool, TopAbs_SOLID); e.More(); e.Next())
                     tools.Append(e.Current());
-                const double before = body->Volume();
                 BRepAlgoAPI_Cut cut;
                 cut.SetArguments(arguments);
                 cut.SetTools(tools);
@@ -387,22 +402,27 @@ class TVxFeatures : public IVXFeatures {
                 if (!cut.IsDone() || cut.HasErrors())
                     return Record(part, Name, true, "The Boolean cut failed");
                 const TopoDS_Shape result = cut.Shape();
-                body->FPrism.reset();
-                if (HasSolid(result)) {
-                    body->SetShape(result);
-                    kept.push_back(body);
-                    if (Shrank(body->Volume(), before)) removed = true;
-                } else {
-                    removed = true;
-                }
+                if (!HasSolid(result)) return Record(part, Name, true, "The cut removes the whole body");
+                if (Shrank(ShapeVolume(result), body->Volume())) removed = true;
+                outcome.Shape = result;
+                outcome.Changed = true;
             }
-            part->FBodies = std::move(kept);
         } catch (const Standard_Failure& e) {
             return Record(part, Name, true, std::string("The Boolean cut failed: ") + e.GetMessageString());
         } catch (const EOleError& e) {
             return Record(part, Name, true, e.Message());
         }
         if (!removed) return Record(part, Name, true, "The cut removes no material");
+        for (size_t b = 0; b < part->FBodies.size(); ++b) {
+            TOutcome& outcome = outcomes[b];
+            if (!outcome.Changed) continue;
+            const auto& body = part->FBodies[b];
+            body->SetShape(outcome.Shape);
+            if (outcome.Profile)
+                body->FPrism = std::move(outcome.Profile);
+            else
+                body->FPrism.reset();
+        }
         return Record(part, Name, false, "");
     }
 

@@ -23,15 +23,18 @@ namespace fs = std::filesystem;
 constexpr double kPi = 3.141592653589793;
 // Most fixtures: a 50 x 40 mm board, 1.6 mm thick; volumes in cm3.
 constexpr double kBoardCm3 = 50 * 40 * 1.6 / 1000;
+// Others: a 50 x 30 mm board, 1.6 mm thick.
+constexpr double kBoard5030Cm3 = 50 * 30 * 1.6 / 1000;
 
 double AreaCm3(double AreaMm2) {
     return AreaMm2 * 1.6 / 1000;
 }
 
 struct DamagedBoard {
-    const char* Name;                // tests/fixtures/cad/<Name>.emn (and .emp when there is one)
-    double VolumeCm3;                // of the board part; below 0: no board part is written
-    std::vector<std::string> Errors; // each found in a line of the error log
+    const char* Name;                       // tests/fixtures/cad/<Name>.emn (and .emp when there is one)
+    double VolumeCm3;                       // of the board part; below 0: no board part is written
+    std::vector<std::string> Errors;        // each found in a line of the error log
+    std::vector<std::string> Warnings = {}; // each found in a line of the warning log
 };
 
 void PrintTo(const DamagedBoard& Board, std::ostream* Out) {
@@ -78,14 +81,38 @@ const DamagedBoard kBoards[] = {
     // A round board of two half circles about centres 0.00004 mm apart,
     // with a gap of 0.00008 mm: joined at the gap.
     {"roundgap", AreaCm3(kPi / 2 * (20 * 20 + 19.99996 * 19.99996)), {}},
-    // A hole beside the board cuts nothing: its class's cut fails. A hole
-    // of diameter 0, or too small to be drawn, is left out of its class,
+    // A hole beside the board would cut nothing: it is left out of its
+    // class and named, whether its class has holes on the board or not. A
+    // hole of diameter 0, or too small to be drawn, is left out of its class,
     // which is cut without it.
     {"holes",
      kBoardCm3 - 2 * kPi * 0.05 * 0.05 * 0.16,
-     {"Cut Extrude failed for NonPlatedMountingHoles",
+     {"Hole outside the board left out of NonPlatedMountingHoles : 100, 100 {mm}",
+      "Hole outside the board left out of PlatedPinHoles : 80, 10 {mm}",
       "Warning : Hole of diameter 0 left out of PlatedPinHoles : 20, 10 {mm}",
       "Warning : Hole of diameter 1E-7 left out of PlatedPinHoles : 25, 10 {mm}"}},
+    // A via inside a larger mounting hole cut before it, and a pin hole
+    // inside a cut-out, fall in material already cut away: not an error,
+    // and said so; the other pin hole of the class is cut.
+    {"holeinhole",
+     kBoard5030Cm3 - (10 * 10 + kPi * (1.5 * 1.5 + 0.5 * 0.5)) * 1.6 / 1000,
+     {},
+     {"Hole in material already cut away left out of ViaHoles : 10, 10 {mm}",
+      "Hole in material already cut away left out of PlatedPinHoles : 35, 10 {mm}"}},
+    // Cuts that would take the whole board away fail and are named; the
+    // board stays whole: a hole larger than the board, a cut-out on the
+    // board's own outline, overlapping holes that cover a small board.
+    {"bighole", kBoard5030Cm3, {"Cut Extrude failed for NonPlatedMountingHoles"}, {}},
+    {"samecutout", kBoard5030Cm3, {"Cut Extrude failed for CutOut_0"}, {}},
+    {"coveredboard",
+     4 * 2 * 1.6 / 1000,
+     {"Cut Extrude failed for PlatedPinHoles"},
+     {"Feature contains overlapping holes : PlatedPinHoles"}},
+    // A loop around the board's outline is not the board: left out and named.
+    {"aroundboard", kBoard5030Cm3, {"Cut-out around the board left out : Loop 1"}, {}},
+    // The first BOARD_OUTLINE section is the board, with its thickness; a
+    // further one is left out and named.
+    {"twooutlines", kBoard5030Cm3, {}, {"Further BOARD_OUTLINE section left out : Line:13"}},
     // Names with a Latin-1 byte, in files written by a Windows tool.
     {"latin1", kBoardCm3, {}},
     // A component whose package has neither a part file nor a library
@@ -152,6 +179,8 @@ TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
     if (Board.Errors.empty()) {
         EXPECT_EQ(Joined(Result.ErrorLog), "");
     }
+    for (const std::string& Warning : Board.Warnings)
+        EXPECT_TRUE(HasLine(Result.WarningLog, Warning)) << Warning << "\nin\n" << Joined(Result.WarningLog);
 
     // The run ends with the errors advice exactly when something was left out.
     ASSERT_FALSE(Result.Prompts.empty());

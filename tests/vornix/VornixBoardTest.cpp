@@ -233,18 +233,29 @@ TEST_P(BoardTest, CutOfAProfileThatCrossesItselfFailsAndChangesNothing) {
     EXPECT_NEAR(PartVolume(part), 24 * kThickness, 1e-9);
 }
 
-TEST(BoardCut, CuttingAwayAWholeBodyRemovesIt) {
-    auto root = NewRoot();
-    auto part = root->NewPart("Gone", 0);
-    auto sketch = part->Sketches()->Add(0, XyPlane(part), "Plate");
-    sketch->Figures()->AddRectangle(0, 0, 2, 2);
-    ASSERT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
-    auto top = FindTopOrBottomFace(part, true);
-    auto cut = part->Sketches()->Add(0, top.Face, "All");
-    cut->Figures()->AddRectangle(-1, -1, 3, 3);
-    EXPECT_FALSE(CutThroughAll(part, cut)->Failed());
-    EXPECT_EQ(part->Bodies()->Count(), 0);
-    EXPECT_FALSE(FindTopOrBottomFace(part, true).Face);
+// A cut that would take a body away whole fails, as one that takes nothing
+// does, and leaves every body as it was: on the profile and as a 3-D cut.
+TEST(BoardCut, ACutThatWouldTakeAWholeBodyAwayFails) {
+    for (bool profileCuts : {true, false}) {
+        SCOPED_TRACE(profileCuts ? "profile cut" : "Boolean cut");
+        vornix::EnableProfileCuts(profileCuts);
+        auto root = NewRoot();
+        auto part = root->NewPart("Gone", 0);
+        auto sketch = part->Sketches()->Add(0, XyPlane(part), "Plate");
+        sketch->Figures()->AddRectangle(0, 0, 2, 2);
+        ASSERT_FALSE(Boss(part, sketch, kThickness, true)->Failed());
+        auto other = part->Sketches()->Add(0, XyPlane(part), "Other");
+        other->Figures()->AddRectangle(5, 0, 7, 2);
+        ASSERT_FALSE(Boss(part, other, kThickness, true)->Failed());
+        // Around the first plate, and a hole in the second.
+        auto cut = part->Sketches()->Add(0, FindTopOrBottomFace(part, true).Face, "All");
+        cut->Figures()->AddRectangle(-1, -1, 3, 3);
+        cut->Figures()->AddCircle(6, 1, Variant(0.5));
+        EXPECT_TRUE(CutThroughAll(part, cut)->Failed());
+        EXPECT_EQ(part->Bodies()->Count(), 2);
+        EXPECT_NEAR(PartVolume(part), 8 * kThickness, 1e-9);
+    }
+    vornix::EnableProfileCuts(true);
 }
 
 TEST(BoardCut, CutThroughAllReachesEveryBody) {
