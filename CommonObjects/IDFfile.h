@@ -88,7 +88,11 @@ struct TDataRec {
     std::string UserHoleType; // at most 12 bytes
     // placement data (rtPLACEMENT); outline records set Side to ltTOP
     std::string PackageName; // at most 255 bytes
-    std::string PartNo;      // at most 255 bytes
+    // The package name as the file writes it, when cleaning it for a file
+    // name changed it (empty otherwise): tells apart packages whose names
+    // clean alike.
+    std::string PackageNameAsWritten;
+    std::string PartNo; // at most 255 bytes
     TAssocPart RefDesignator = apNONE;
     double Offset = 0;
     double Rotation = 0; // degrees as written
@@ -108,7 +112,11 @@ struct TDataRec {
         Rotation = aOther.Rotation;
         Side = aOther.Side;
         PackageName = aOther.PackageName;
+        PackageNameAsWritten = aOther.PackageNameAsWritten;
         UpdatePlacementAction = upMOVE;
+    }
+    const std::string& WrittenPackageName() const {
+        return PackageNameAsWritten.empty() ? PackageName : PackageNameAsWritten;
     }
 };
 using PDataRec = TDataRec*;
@@ -162,7 +170,12 @@ class TSection {
     TOwnerType OwnerType() const { return FOwner; }
     void SetOwnerType(TOwnerType v) { FOwner = v; }
     const std::string& GeometryName() const { return FName; }
-    void SetGeometryName(const std::string& v) { FName = v; }
+    void SetGeometryName(const std::string& v) {
+        FName = v;
+        FNameAsWritten.clear();
+    }
+    // The name as the file writes it, before cleaning it for a file name.
+    const std::string& WrittenName() const { return FNameAsWritten.empty() ? FName : FNameAsWritten; }
     const std::string& PartNumber() const { return FPartNumber; }
     void SetPartNumber(const std::string& v) { FPartNumber = v; }
     TUnitsType Units() const { return FUnits; }
@@ -223,6 +236,7 @@ class TSection {
     TSectionType FType = stNONE;
     TOwnerType FOwner = otNONE;
     std::string FName;
+    std::string FNameAsWritten; // only when cleaning changed the name
     std::string FPartNumber;
     TUnitsType FUnits = utNONE;
     double FThickness = 0;

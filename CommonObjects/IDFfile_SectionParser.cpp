@@ -69,6 +69,7 @@ TSection::TSection(TIdfFile* IDFParent, TSectionType SectionType, TOwnerType Own
     FOwner = Owner;
     FLayerType = LayerType;
     FName = ReplaceInvalidFileNameChars(Name);
+    if (FName != Name) FNameAsWritten = Name;
     FPartNumber = PartNumber;
     FLog = std::make_unique<TSearchStringList>();
     FProperties = std::make_unique<TSearchStringList>();
@@ -292,6 +293,7 @@ void TSection::ParsePlacement(TIdfFile& Idf, const TSearchStringList& DataString
         rec->Tag = false;
         ++FNumPlaceMents;
         rec->PackageName = CutText(ReplaceInvalidFileNameChars(a[0]), 255);
+        if (rec->PackageName != CutText(a[0], 255)) rec->PackageNameAsWritten = CutText(a[0], 255);
         rec->PartNo = CutText(a[1], 255);
         rec->RefDesignator = AssocPartFromWord(a[2]);
         if (rec->RefDesignator == IdfInvalid<TAssocPart>()) {

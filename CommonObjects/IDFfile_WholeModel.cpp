@@ -8,6 +8,7 @@ std::shared_ptr<TSection> TSection::CreateCopy(const TSection& aSection) {
     s->FType = aSection.FType;
     s->FOwner = aSection.FOwner;
     s->FName = aSection.FName;
+    s->FNameAsWritten = aSection.FNameAsWritten;
     s->FPartNumber = aSection.FPartNumber;
     s->FUnits = aSection.FUnits;
     s->FThickness = aSection.FThickness;

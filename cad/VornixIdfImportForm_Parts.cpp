@@ -26,6 +26,9 @@ std::string TVornixIdfImport::AutoPartDocumentName(int Index) const {
     if (!P.FComment.empty() &&
         SameText(P.FPartName, PartResolution::PairPartName(P.FPackageName, P.FComment)))
         return P.FPartName;
+    // A package whose name cleans to another package's is built under its
+    // numbered name.
+    if (FNumberedAutoParts.count(UpperCase(P.FPartName))) return P.FPartName;
     return P.FPackageName;
 }
 

@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,8 +232,8 @@ class TIdfImportFormV4 : public TModalForm {
     void AddHeightGridRow(int Row, const TSection& Section);
     // The row name of a library section: its package name, or the name of its
     // own auto part when the package has several library entries.
-    std::string HeightGridKey(const TSection& Section,
-                              const PartResolution::TLibraryEntryIndex& Library) const;
+    std::string HeightGridKey(const TSection& Section, const PartResolution::TLibraryEntryIndex& Library,
+                              PartResolution::TAutoPartNames& Names) const;
     // The height text the grid shows for a section's thickness.
     std::string HeightGridText(const TSection& Section) const;
     void ApplyHeightGridToSections();
@@ -415,8 +416,19 @@ class TIdfImportFormV4 : public TModalForm {
     void ShowPartUsageButtonClick(QObject* Sender);
     void RunShowPartUsingGlobalList();
     void DisplayPartUsageList(TStringList& List);
-    // Package name and part number of every outline of the library file.
+    // Package name (as written) and part number of every outline of the library file.
     PartResolution::TLibraryEntryIndex LibraryEntryIndex();
+    // The auto part names of the library's packages, given in the library's
+    // order, so the heights grid and the placements name each part alike.
+    PartResolution::TAutoPartNames AutoPartNames(const PartResolution::TLibraryEntryIndex& Library) const;
+    // The clean name of a library section's auto part: its package's, or its
+    // (package, part number) pair's when the package has several entries.
+    static std::string SectionPartCleanName(const TSection& Section,
+                                            const PartResolution::TLibraryEntryIndex& Library);
+    // The library package of a placement, as the library writes it: the
+    // placement's package as written when the library has it, else the first
+    // library package of the same clean name, else the placement's own.
+    std::string LibraryPackageName(const TIdfPartPlacementObject& P);
 
     // ================= controls =================
     QTabWidget* PageControl1 = nullptr;
@@ -525,6 +537,9 @@ class TIdfImportFormV4 : public TModalForm {
     // The colour table: entries "KEY=colour" (stored "|"-delimited).
     std::vector<std::string> FColourHoldingList;
     std::unique_ptr<TStringList> FAutoPartsList, FPdmDataList;
+    // Upper-cased auto part names numbered because another package's name
+    // cleans to the same file name.
+    std::set<std::string> FNumberedAutoParts;
     TGetInfoFromRegistry* FReg = nullptr; // borrowed
 
     std::string FApptitle;

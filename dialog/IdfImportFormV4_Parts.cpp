@@ -132,9 +132,54 @@ PartResolution::TLibraryEntryIndex TIdfImportFormV4::LibraryEntryIndex() {
     for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
         const TSection& section = *FImportIDF->SectionList()[i];
         if (section.SectType() == stELECTRICAL || section.SectType() == stMECHANICAL)
-            index.Add(section.GeometryName(), section.PartNumber());
+            index.Add(section.WrittenName(), section.PartNumber());
     }
     return index;
+}
+
+std::string TIdfImportFormV4::SectionPartCleanName(const TSection& Section,
+                                                   const PartResolution::TLibraryEntryIndex& Library) {
+    return Library.HasSeveralEntries(Section.WrittenName())
+               ? PartResolution::PairPartName(Section.GeometryName(), Section.PartNumber())
+               : Section.GeometryName();
+}
+
+PartResolution::TAutoPartNames
+TIdfImportFormV4::AutoPartNames(const PartResolution::TLibraryEntryIndex& Library) const {
+    PartResolution::TAutoPartNames names;
+    const TObjectList<TSection>& sections = FImportIDF->SectionList();
+    auto isPackage = [](const TSection& s) {
+        return s.SectType() == stELECTRICAL || s.SectType() == stMECHANICAL;
+    };
+    for (int i = 0; i < sections.Count(); ++i)
+        if (isPackage(*sections[i])) names.Reserve(SectionPartCleanName(*sections[i], Library));
+    for (int i = 0; i < sections.Count(); ++i) {
+        const TSection& section = *sections[i];
+        if (!isPackage(section)) continue;
+        const bool byPair = Library.HasSeveralEntries(section.WrittenName());
+        names.NameFor(section.WrittenName(), byPair ? section.PartNumber() : "",
+                      SectionPartCleanName(section, Library));
+    }
+    return names;
+}
+
+std::string TIdfImportFormV4::LibraryPackageName(const TIdfPartPlacementObject& P) {
+    std::string written = P.FPackageName;
+    if (TSection* place = FImportIDF->FindFirstSection(stPLACEMENT);
+        place && P.FPlaceSectionIndex >= 0 && P.FPlaceSectionIndex < place->Count()) {
+        const TDataRec& rec = *place->Items(P.FPlaceSectionIndex);
+        if (rec.PackageName == P.FPackageName) written = rec.WrittenPackageName();
+    }
+    const TObjectList<TSection>& sections = FImportIDF->SectionList();
+    std::string sameClean;
+    for (int i = 0; i < sections.Count(); ++i) {
+        const TSection& section = *sections[i];
+        if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
+        if (SameText(section.WrittenName(), written)) return written;
+        if (sameClean.empty() && SameText(section.GeometryName(), P.FPackageName))
+            sameClean = section.WrittenName();
+    }
+    return sameClean.empty() ? written : sameClean;
 }
 
 void TIdfImportFormV4::AddActualPartsToPlacementList() {
@@ -146,6 +191,8 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
     const bool useLibParts = UseLibParts->isChecked();
     const bool useXref = UseXrefCheckbox->isChecked();
     std::map<std::string, std::string> autoNames; // upper-cased auto-part name -> its spelling
+    PartResolution::TAutoPartNames packageNames = AutoPartNames(library);
+    FNumberedAutoParts.clear();
 
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(i);
@@ -173,13 +220,28 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         p.FAutoPart = true;
         // A package whose library holds several outlines (told apart by part number) gets
         // one auto part per (package, part number) pair, built from the pair's own outline.
-        if (library.UsesPairPart(p.FPackageName, p.FComment))
+        const std::string package = LibraryPackageName(p);
+        const bool byPair = library.UsesPairPart(package, p.FComment);
+        const bool namedAfterPackage = byPair || (p.FPartFolder.empty() && p.FPartName == p.FPackageName);
+        if (byPair)
             p.FPartName = PartResolution::PairPartName(p.FPackageName, p.FComment);
-        else if (library.HasSeveralEntries(p.FPackageName)) {
+        else if (library.HasSeveralEntries(package)) {
             // The list is prepared more than once a run: one warning is enough.
             const std::string warning = "Warning : No library outline for package " + p.FPackageName +
                                         " with part number " + p.FComment + ", the first outline is used";
             if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+        }
+        // Two packages whose names clean to one file name ("A:B", "A*B") never share a
+        // part: the later one's is numbered.
+        if (namedAfterPackage) {
+            std::string sharedWith;
+            p.FPartName = packageNames.NameFor(package, byPair ? p.FComment : "", p.FPartName, &sharedWith);
+            if (!sharedWith.empty()) {
+                FNumberedAutoParts.insert(UpperCase(p.FPartName));
+                const std::string warning = "Warning : Auto part " + p.FPartName + " for package " + package +
+                                            ", as its name cleans to that of package " + sharedWith;
+                if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+            }
         }
         // Names that differ only in letter case are one part (one file), spelled as its
         // first placement spells it, so no placement points at a file that is never built.
@@ -242,11 +304,12 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
         for (int k = 0; k < FPartPlaceList->Count(); ++k) {
             TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
             if (handled.count(UpperCase(p.FPartName))) continue;
-            const bool byPair = library.UsesPairPart(p.FPackageName, p.FComment);
+            const std::string package = LibraryPackageName(p);
+            const bool byPair = library.UsesPairPart(package, p.FComment);
             TSection* found = nullptr;
             for (int i = 0; i < FImportIDF->SectionList().Count() && !found; ++i) {
                 TSection& section = *FImportIDF->SectionList()[i];
-                if (section.SectType() != type || !SameText(section.GeometryName(), p.FPackageName)) continue;
+                if (section.SectType() != type || !SameText(section.WrittenName(), package)) continue;
                 if (byPair && !SameText(section.PartNumber(), p.FComment)) continue;
                 found = &section;
             }

@@ -71,11 +71,12 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
     TStringList paths;
     bool pathsChecked = false;
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
+    PartResolution::TAutoPartNames names = AutoPartNames(library);
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
-        const std::string key = HeightGridKey(section, library);
+        const std::string key = HeightGridKey(section, library, names);
         bool listed = false;
         for (int r = 0; r < Row && !listed; ++r)
             listed = SameText(Cell(HeightGrid, 0, r), key);
@@ -104,10 +105,11 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
 }
 
 std::string TIdfImportFormV4::HeightGridKey(const TSection& Section,
-                                            const PartResolution::TLibraryEntryIndex& Library) const {
-    return Library.HasSeveralEntries(Section.FName)
-               ? PartResolution::PairPartName(Section.FName, Section.FPartNumber)
-               : Section.FName;
+                                            const PartResolution::TLibraryEntryIndex& Library,
+                                            PartResolution::TAutoPartNames& Names) const {
+    const bool byPair = Library.HasSeveralEntries(Section.WrittenName());
+    return Names.NameFor(Section.WrittenName(), byPair ? Section.FPartNumber : "",
+                         SectionPartCleanName(Section, Library));
 }
 
 std::string TIdfImportFormV4::HeightGridText(const TSection& Section) const {
@@ -130,11 +132,12 @@ void TIdfImportFormV4::ApplyHeightGridToSections() {
 
 void TIdfImportFormV4::ApplyHeightsOfSectionType(TSectionType SectionType) {
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
+    PartResolution::TAutoPartNames names = AutoPartNames(library);
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
-        const std::string key = HeightGridKey(section, library);
+        const std::string key = HeightGridKey(section, library, names);
         for (int r = 0; r < RowCount(HeightGrid); ++r) {
             if (!SameText(Cell(HeightGrid, 0, r), key)) continue;
             // A height the user left as shown keeps its exact value: the grid

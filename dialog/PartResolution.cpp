@@ -192,4 +192,31 @@ std::string PairPartName(const std::string& PackageName, const std::string& Part
     return ReplaceInvalidFileNameChars(PackageName + "_" + PartNumber);
 }
 
+void TAutoPartNames::Reserve(const std::string& CleanName) {
+    FReserved.insert(UpperCase(CleanName));
+}
+
+std::string TAutoPartNames::NameFor(const std::string& Package, const std::string& PartNumber,
+                                    const std::string& CleanName, std::string* NumberedBecauseOf) {
+    // A line break cannot occur in a name read from an IDF record.
+    const std::string key = UpperCase(Package) + '\n' + UpperCase(PartNumber);
+    auto given = FByPackage.find(key);
+    if (given == FByPackage.end()) {
+        TGiven g{CleanName, ""};
+        const auto owner = FOwner.find(UpperCase(CleanName));
+        if (owner != FOwner.end()) {
+            g.BecauseOf = owner->second;
+            for (int n = 2;; ++n) {
+                g.Name = CleanName + "_" + IntToStr(n);
+                const std::string upper = UpperCase(g.Name);
+                if (FOwner.count(upper) == 0 && FReserved.count(upper) == 0) break;
+            }
+        }
+        FOwner.emplace(UpperCase(g.Name), Package);
+        given = FByPackage.emplace(key, std::move(g)).first;
+    }
+    if (NumberedBecauseOf) *NumberedBecauseOf = given->second.BecauseOf;
+    return given->second.Name;
+}
+
 } // namespace PartResolution

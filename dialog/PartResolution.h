@@ -89,4 +89,30 @@ class TLibraryEntryIndex {
 // made safe for a file name.
 std::string PairPartName(const std::string& PackageName, const std::string& PartNumber);
 
+// Auto part file names that never put two packages in one file. A package is
+// its name as written (letter case aside) with, when it is built once per
+// part number, the part number. It gets its clean name (the name made safe
+// for a file, as given) unless another package already has that name, letter
+// case aside; then it gets the first "<clean name>_<n>", n from 2, that no
+// package has and none is to get (Reserve).
+class TAutoPartNames {
+  public:
+    // A clean name that numbering never hands out.
+    void Reserve(const std::string& CleanName);
+    // The file name of the package, the same on every call. Numbered, when
+    // given, receives the package whose clean name it would have shared, or
+    // an empty text when the name is the clean one.
+    std::string NameFor(const std::string& Package, const std::string& PartNumber,
+                        const std::string& CleanName, std::string* NumberedBecauseOf = nullptr);
+
+  private:
+    struct TGiven {
+        std::string Name;
+        std::string BecauseOf;
+    };
+    std::map<std::string, TGiven> FByPackage;  // upper-cased package and part number
+    std::map<std::string, std::string> FOwner; // upper-cased name -> package as given
+    std::set<std::string> FReserved;           // upper-cased
+};
+
 } // namespace PartResolution

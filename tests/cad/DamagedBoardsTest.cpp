@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/runner/ImportRunner.h"
@@ -113,6 +115,13 @@ const DamagedBoard kBoards[] = {
     // The first BOARD_OUTLINE section is the board, with its thickness; a
     // further one is left out and named.
     {"twooutlines", kBoard5030Cm3, {}, {"Further BOARD_OUTLINE section left out : Line:13"}},
+    // Packages "A_B", "A:B" and "A*B" clean to one file name: each keeps a
+    // part of its own, the later ones numbered, and the warning log says so.
+    {"cleanalike",
+     kBoardCm3,
+     {},
+     {"Warning : Auto part A_B_2 for package A:B, as its name cleans to that of package A_B",
+      "Warning : Auto part A_B_3 for package A*B, as its name cleans to that of package A_B"}},
     // Names with a Latin-1 byte, in files written by a Windows tool.
     {"latin1", kBoardCm3, {}},
     // A component whose package has neither a part file nor a library
@@ -205,6 +214,37 @@ TEST_F(DamagedBoardImport, ALibraryWarningIsWrittenOnce) {
                             [&](const std::string& l) { return l.find(Warning) != std::string::npos; }),
               1)
         << Joined(Result.WarningLog);
+}
+
+// Each package whose name cleans like another's is built from its own
+// outline and height (boxes of 2 x 2 x 1, 4 x 4 x 2 and 6 x 6 x 3 mm), and
+// each component is placed with its own package's part.
+TEST_F(DamagedBoardImport, PackagesWhoseNamesCleanAlikeKeepTheirOwnParts) {
+    const TImportRunResult Result = Import("cleanalike");
+    ASSERT_TRUE(Result.Read);
+    EXPECT_EQ(Joined(Result.ErrorLog), "");
+    const struct {
+        const char* Part;
+        double Cm3;
+    } kParts[] = {{"A_B", 2 * 2 * 1 / 1000.0}, {"A_B_2", 4 * 4 * 2 / 1000.0}, {"A_B_3", 6 * 6 * 3 / 1000.0}};
+    for (const auto& Part : kParts) {
+        const std::string File = Result.AutoPartsFolder + Part.Part + ".VX_PRT";
+        ASSERT_TRUE(fs::exists(File)) << File;
+        EXPECT_NEAR(ReadStepSummary(File).Volume, Part.Cm3, 1e-9) << Part.Part;
+    }
+
+    // Components by where they stand (x of their centre, in cm): the part
+    // each uses and its volume.
+    const std::string Board = fs::path(Result.BoardPartFile).stem().string();
+    std::vector<std::tuple<std::string, double, double>> Placed;
+    for (const TVxComponent& C : ReadStepSummary(Result.AssemblyFile).Components)
+        if (C.Name != Board)
+            Placed.emplace_back(C.Name, std::round((C.Box.XMin + C.Box.XMax) / 2 * 10) / 10,
+                                std::round(C.Volume * 1000) / 1000);
+    std::sort(Placed.begin(), Placed.end());
+    const std::vector<std::tuple<std::string, double, double>> Expected = {
+        {"A_B", 1.0, 0.004}, {"A_B_2", 2.5, 0.032}, {"A_B_2", 2.5, 0.032}, {"A_B_3", 4.0, 0.108}};
+    EXPECT_EQ(Placed, Expected);
 }
 
 } // namespace

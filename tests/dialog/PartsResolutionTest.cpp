@@ -259,3 +259,33 @@ TEST(LibraryEntryIndex, SeveralPartNumbersUnderOnePackage) {
     EXPECT_FALSE(idx.UsesPairPart("CYL", "X"));
     EXPECT_EQ(PairPartName("RECTMM", "R/1:a"), "RECTMM_R_1_a");
 }
+
+// Packages told apart by their names as written never share a file name:
+// the first keeps the clean name, later ones are numbered past every name a
+// package has or is to get; the same package (letter case aside, with the
+// same part number) always gets its first answer.
+TEST(AutoPartNames, PackagesThatCleanAlikeGetNumberedNames) {
+    TAutoPartNames names;
+    names.Reserve("A_B");
+    names.Reserve("A_B_2"); // a package of that very name is still to come
+    const struct {
+        const char* Package;
+        const char* PartNumber;
+        const char* Clean;
+        const char* Name;
+        const char* BecauseOf;
+    } kCases[] = {
+        {"A_B", "", "A_B", "A_B", ""},
+        {"A:B", "", "A_B", "A_B_3", "A_B"},
+        {"a:b", "", "a_b", "A_B_3", "A_B"},
+        {"a*b", "", "a_b", "a_b_4", "A_B"},
+        {"A_B_2", "", "A_B_2", "A_B_2", ""},
+        {"A:B", "P1", "A_B_P1", "A_B_P1", ""},
+        {"A*B", "P1", "A_B_P1", "A_B_P1_2", "A:B"},
+    };
+    for (const auto& c : kCases) {
+        std::string because = "unset";
+        EXPECT_EQ(names.NameFor(c.Package, c.PartNumber, c.Clean, &because), c.Name) << c.Package;
+        EXPECT_EQ(because, c.BecauseOf) << c.Package;
+    }
+}
