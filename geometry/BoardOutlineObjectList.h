@@ -949,8 +949,9 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // True when the run aList is nearly straight: its height across the chord
     // from its first start to its last end is below aBendTol.
     static bool SmoothingTest(double aBendTol, const TBoardOutlineObjectList& aList);
-    // Windows of 8 elements that pass SmoothingTest become one line each.
-    // Always False.
+    // Windows of 8 elements that pass SmoothingTest become one line each; a
+    // window that ends where it starts stays, and a closed shape that would
+    // be left with fewer than three elements stays as it was. Always False.
     bool SmoothClosedShape(double aTol);
     // SmoothClosedShape with a band of 2 x aPixelSize. Always False.
     bool SmoothKlipperGraphicShape(double aPixelSize, double aTol);

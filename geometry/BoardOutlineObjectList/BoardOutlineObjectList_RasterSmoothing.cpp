@@ -24,6 +24,14 @@ void AddJoiningLine(const TOutlineObject& aFirst, const TOutlineObject& aLast,
     aTarget.GetRecord(k)->AddProperties(aFirst);
 }
 
+// The last element of aList ends where its first starts.
+bool EndsWhereItStarts(const TBoardOutlineObjectList& aList) {
+    if (aList.Count() == 0) return false;
+    const TOutlineObject& first = *aList.GetRecord(0);
+    const TOutlineObject& last = *aList.GetRecord(aList.Count() - 1);
+    return SamePoint(first.X1, first.Y1, last.X2, last.Y2, 0);
+}
+
 // Deletes the marked elements of aList; True when any went.
 bool DeleteMarked(TBoardOutlineObjectList& aList, const std::vector<bool>& aMarked) {
     bool any = false;
@@ -62,11 +70,16 @@ bool TBoardOutlineObjectList::SmoothClosedShape(double aTol) {
         run.SetOwnsObjects(true);
         for (int i = start; i < Count() && i < start + SmoothingWindow; ++i)
             run.AddFromRecord(*GetRecord(i));
-        if (SmoothingTest(aTol, run))
+        // A window that ends where it starts is a small shape of its own, not
+        // a run: its joining line would have no length.
+        if (!EndsWhereItStarts(run) && SmoothingTest(aTol, run))
             AddJoiningLine(*run.GetRecord(0), *run.GetRecord(run.Count() - 1), result);
         else
             result.MoveObjectsFromList(run);
     }
+    // Fewer than three elements enclose nothing (two lines lying on each
+    // other): a closed shape that would collapse so stays as it was.
+    if (result.Count() < 3 && result.Count() < Count() && EndsWhereItStarts(*this)) return false;
     Clear();
     MoveObjectsFromList(result);
     return false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "tests/geometry/OutlineTestShapes.h"
 
@@ -71,6 +73,43 @@ TEST(SmoothClosedShape, StaircaseBecomesOneLineASquareKeepsItsSides) {
     EXPECT_EQ(longer->GetRecord(1)->X1, 4);
     EXPECT_EQ(longer->GetRecord(1)->X2, 8);
     EXPECT_EQ(longer->GetRecord(2)->Y2, 100);
+}
+
+TEST(SmoothClosedShape, SmallClosedShapesNeverCollapse) {
+    struct Case {
+        const char* name;
+        std::function<void(TBoardOutlineObjectList&)> build;
+        std::function<void(TBoardOutlineObjectList&)> smooth;
+        int expectedCount; // -1: the shape stays exactly as it was
+    };
+    const std::vector<Case> cases = {
+        // One window that ends where it starts: no joining line of length 0.
+        {"1 x 1 square, pixel size 1", [](auto& l) { AddSquare(l, 0, 0, 1); },
+         [](auto& l) { l.SmoothKlipperGraphicShape(1, 0.001); }, -1},
+        // Two windows that would give two lines lying on each other.
+        {"12-gon of radius 0.5, band 2", [](auto& l) { AddRegularPolygon(l, 12, 0, 0, 0.5); },
+         [](auto& l) { l.SmoothClosedShape(2); }, -1},
+        {"9-gon of radius 0.5, band 2", [](auto& l) { AddRegularPolygon(l, 9, 3, 3, 0.5); },
+         [](auto& l) { l.SmoothClosedShape(2); }, -1},
+        // Three windows still enclose something: smoothed to a triangle.
+        {"24-gon of radius 0.5, band 2", [](auto& l) { AddRegularPolygon(l, 24, 0, 0, 0.5); },
+         [](auto& l) { l.SmoothClosedShape(2); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = NewList();
+        c.build(*shape);
+        const std::vector<double> before = Coordinates(*shape);
+        c.smooth(*shape);
+        if (c.expectedCount < 0) {
+            EXPECT_EQ(Coordinates(*shape), before);
+            continue;
+        }
+        EXPECT_EQ(shape->Count(), c.expectedCount);
+        ExpectClosedChainOfLines(*shape, 1e-9);
+        for (const auto& o : *shape)
+            EXPECT_GT(o->CalcLineLength(), 0.1);
+    }
 }
 
 TEST(KlipperPixelLines, VerticalPixelStepsGoTheirNeighboursMeetHalfWay) {
