@@ -169,7 +169,8 @@ class TOutlineObject {
     void SetTextScaleFactors(const std::string& aRegKey);
     void SetTextWidthFactor();
     void SetAltiumTextHeightAndWidthFactors(double& HeightFactor, double& WidthFactor) const;
-    // Sizes of Comment in FontName (metres unless said otherwise).
+    // Sizes of Comment in FontName (metres unless said otherwise), from the
+    // number of its characters (not bytes).
     double CalcTextLineLength(double aHeightInThou) const;
     void GetSwTextSize(double& aTextHeight, double& aTextLength, double& aWidthFactor) const;
     void GetTextSizeUsingTextMetric(int aTextSizeInThou, double& aTextHeight, double& aTextLength) const;

@@ -55,17 +55,12 @@ int TSearchStringList::FindNext() {
     return -1;
 }
 
-namespace {
-
-// Characters of UTF-8 text, as columns count them (not bytes).
 int CharacterCount(const std::string& Text) {
     int n = 0;
     for (char c : Text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
-
-} // namespace
 
 void TSearchStringList::AddTabbed(const std::vector<std::string>& Strings) {
     std::string line;

@@ -21,6 +21,12 @@ int PointSizeOf(double aMetres) {
     return static_cast<int>(Round(aMetres * 1000000 / 25.4));
 }
 
+// The number of characters of a text, which its length on the board follows:
+// "Ω" is one character, though two bytes.
+double CharactersOf(const std::string& aText) {
+    return static_cast<double>(CharacterCount(aText));
+}
+
 // A factor of the font data: the text with ".", else 1.0.
 double FactorOf(const std::string& aText) {
     try {
@@ -94,31 +100,31 @@ void TOutlineObject::SetAltiumTextHeightAndWidthFactors(double& HeightFactor, do
 
 double TOutlineObject::CalcTextLineLength(double aHeightInThou) const {
     const TTextMetric m = GetTextMetricsOfFont(static_cast<int>(Round(aHeightInThou)), FontName);
-    return (m.tmAveCharWidth + m.tmMaxCharWidth) / 2.0 * static_cast<double>(Comment.size());
+    return (m.tmAveCharWidth + m.tmMaxCharWidth) / 2.0 * CharactersOf(Comment);
 }
 
 void TOutlineObject::GetSwTextSize(double& aTextHeight, double& aTextLength, double& /*aWidthFactor*/) const {
     const TTextMetric m = GetTextMetricsOfFont(PointSizeOf(TextHeight), FontName);
-    aTextLength = m.tmMaxCharWidth * MetresPerThou * static_cast<double>(Comment.size());
+    aTextLength = m.tmMaxCharWidth * MetresPerThou * CharactersOf(Comment);
     aTextHeight = m.tmAscent * MetresPerThou;
 }
 
 void TOutlineObject::GetTextSizeUsingTextMetric(int aTextSizeInThou, double& aTextHeight,
                                                 double& aTextLength) const {
     const TTextMetric m = GetTextMetricsOfFont(aTextSizeInThou, FontName);
-    aTextLength = m.tmAveCharWidth * static_cast<double>(Comment.size()) * 2.5;
+    aTextLength = m.tmAveCharWidth * CharactersOf(Comment) * 2.5;
     aTextHeight = m.tmAscent * TextHeightFactor;
 }
 
 void TOutlineObject::GetAltiumTtTextSize(double& aTextHeight, double& aTextLength) const {
     const TTextMetric m = GetTextMetricsOfFont(PointSizeOf(TextHeight), FontName);
-    aTextLength = m.tmAveCharWidth * MetresPerThou * static_cast<double>(Comment.size()) * 2.5;
+    aTextLength = m.tmAveCharWidth * MetresPerThou * CharactersOf(Comment) * 2.5;
     aTextHeight = m.tmAscent * MetresPerThou * TextHeightFactor;
 }
 
 void TOutlineObject::GetAltiumStrokeTextSize(double& aTextHeight, double& aTextLength) const {
     const TTextMetric m = GetTextMetricsOfFont(PointSizeOf(TextHeight), FontName);
-    aTextLength = m.tmAveCharWidth * 2.1 * MetresPerThou * static_cast<double>(Comment.size());
+    aTextLength = m.tmAveCharWidth * 2.1 * MetresPerThou * CharactersOf(Comment);
     aTextHeight = m.tmHeight * MetresPerThou;
 }
 

@@ -111,28 +111,33 @@ TOutlineObject& FiftyThouText(TOutlineObject& t) {
     return t;
 }
 
-TEST(TextSizes, FromTheFontMetrics) {
-    ScopedFontMetrics metrics;
-    TOutlineObject t;
-    FiftyThouText(t);
-    const double m = 25.4 / 1000000;
-    double h = 0, l = 0, wf = 7;
-    t.GetSwTextSize(h, l, wf);
-    EXPECT_EQ(metrics->LastHeight(), 50);
-    EXPECT_DOUBLE_EQ(l, 50 * m * 4);
-    EXPECT_DOUBLE_EQ(h, 40 * m);
-    EXPECT_EQ(wf, 7);
-    t.GetAltiumTtTextSize(h, l);
-    EXPECT_DOUBLE_EQ(l, 25 * m * 4 * 2.5);
-    EXPECT_DOUBLE_EQ(h, 40 * m * 0.5);
-    t.GetAltiumStrokeTextSize(h, l);
-    EXPECT_DOUBLE_EQ(l, 25 * 2.1 * m * 4);
-    EXPECT_DOUBLE_EQ(h, 50 * m);
-    t.GetTextSizeUsingTextMetric(20, h, l);
-    EXPECT_EQ(metrics->LastHeight(), 20);
-    EXPECT_DOUBLE_EQ(l, 10 * 4 * 2.5);
-    EXPECT_DOUBLE_EQ(h, 16 * 0.5);
-    EXPECT_DOUBLE_EQ(t.CalcTextLineLength(20.4), (10 + 20) / 2.0 * 4);
+TEST(TextSizes, FromTheFontMetricsAndTheNumberOfCharacters) {
+    // Four characters each, whatever the number of bytes.
+    for (const char* comment : {"ABCD", "Ω°ÄB", "€€€€"}) {
+        SCOPED_TRACE(comment);
+        ScopedFontMetrics metrics;
+        TOutlineObject t;
+        FiftyThouText(t);
+        t.Comment = comment;
+        const double m = 25.4 / 1000000;
+        double h = 0, l = 0, wf = 7;
+        t.GetSwTextSize(h, l, wf);
+        EXPECT_EQ(metrics->LastHeight(), 50);
+        EXPECT_DOUBLE_EQ(l, 50 * m * 4);
+        EXPECT_DOUBLE_EQ(h, 40 * m);
+        EXPECT_EQ(wf, 7);
+        t.GetAltiumTtTextSize(h, l);
+        EXPECT_DOUBLE_EQ(l, 25 * m * 4 * 2.5);
+        EXPECT_DOUBLE_EQ(h, 40 * m * 0.5);
+        t.GetAltiumStrokeTextSize(h, l);
+        EXPECT_DOUBLE_EQ(l, 25 * 2.1 * m * 4);
+        EXPECT_DOUBLE_EQ(h, 50 * m);
+        t.GetTextSizeUsingTextMetric(20, h, l);
+        EXPECT_EQ(metrics->LastHeight(), 20);
+        EXPECT_DOUBLE_EQ(l, 10 * 4 * 2.5);
+        EXPECT_DOUBLE_EQ(h, 16 * 0.5);
+        EXPECT_DOUBLE_EQ(t.CalcTextLineLength(20.4), (10 + 20) / 2.0 * 4);
+    }
 }
 
 TEST(GetSwTextParams, FlipsAndBaseLine) {
