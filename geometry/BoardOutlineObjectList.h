@@ -639,8 +639,9 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     void AddPadsRoundThermalShape(double aXC, double aYC, int aSpokeOri, double aPadSize, double aOutsize,
                                   double aSpokeWidth, int aSpokeNum);
     // The parabola element aIndex (vertex as centre, axis point in StartAngle
-    // and EndAngle) replaced by chords appended at the end of the list. The
-    // list stays as it was for aTol <= 0 or a start point on the axis.
+    // and EndAngle) replaced by chords appended at the end of the list, at
+    // most 10,000 (a finer aTol is taken as the span / 10,000). The list
+    // stays as it was for aTol <= 0 or a start point on the axis.
     void SwParabolaToLines(int aIndex, double aTol);
 
     // ---- hole expansion and plating inserts ----

@@ -199,7 +199,8 @@ class TOutlineObject {
     // Appends to List a new owning list of counter-clockwise chords of at most
     // aSweepAngle (+1) degrees on the radius Rad + WidthOrHeight / 2 and
     // returns its index; -1 (List unchanged) when no chord was made or the
-    // sweep is not positive. A clockwise element is left reversed.
+    // sweep is not positive. A sweep finer than the element's / 10,000 is
+    // taken as that. A clockwise element is left reversed.
     int ArcObjectToListInObjectList(double aTol, double aSweepAngle,
                                     TObjectList<TBoardOutlineObjectList>& List);
 

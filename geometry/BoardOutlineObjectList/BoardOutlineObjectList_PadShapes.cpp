@@ -169,7 +169,9 @@ void TBoardOutlineObjectList::SwParabolaToLines(int aIndex, double aTol) {
     if (SameValue(x1, 0, 0)) return;
     const double k = y1 / (x1 * x1);
     if (!std::isfinite(k)) return;
-    const int64_t n = std::max<int64_t>(1, Round(std::fabs(x2 - x1) / aTol));
+    const double span = std::fabs(x2 - x1);
+    const double tol = std::max(aTol, span / MaxChordsPerElement);
+    const int64_t n = std::max<int64_t>(1, Round(span / tol));
 
     TBoardOutlineObjectList lines;
     lines.SetOwnsObjects(true);

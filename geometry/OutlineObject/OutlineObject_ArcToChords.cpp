@@ -1,5 +1,6 @@
 // Replacing one arc or circle-like element by a chain of straight chords.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -33,14 +34,16 @@ int TOutlineObject::ArcObjectToListInObjectList(double aTol, double aSweepAngle,
         const double e = circleLike ? 360.0 : EndAngle;
         const double px = circleLike ? xc + r : X2;
         const double py = circleLike ? yc : Y2;
-        const double s = aSweepAngle * GeomPi / 180;
+        // No more than MaxChordsPerElement chords, however fine the sweep.
+        const double sweep = std::max(aSweepAngle, e / MaxChordsPerElement);
+        const double s = sweep * GeomPi / 180;
 
         // (qx, qy) is the point at k steps: the end of the chord before and
         // the start of the next.
         int k = 0;
         double qx = xc + r * std::cos(k * s);
         double qy = yc + r * std::sin(k * s);
-        while (CompareValue(e, (k + 1) * aSweepAngle, 1.0) > 0) {
+        while (CompareValue(e, (k + 1) * sweep, 1.0) > 0) {
             const double nx = xc + r * std::cos((k + 1) * s);
             const double ny = yc + r * std::sin((k + 1) * s);
             chords->AddLine(qx, qy, nx, ny);

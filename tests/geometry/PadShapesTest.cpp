@@ -261,6 +261,26 @@ TEST(PadShapes, ParabolaBecomesChords) {
     EXPECT_NEAR(wide->GetRecord(1)->Y2, -1, 1e-9);
 }
 
+TEST(PadShapes, ParabolaChordsHaveACeiling) {
+    // The span is 4: a tolerance below 4 / 10,000 gives 10,000 chords.
+    for (auto [tol, chords] : {std::pair{4e-4, 10000}, std::pair{1e-5, 10000}, std::pair{1e-9, 10000},
+                               std::pair{1e-300, 10000}, std::pair{8e-4, 5000}}) {
+        SCOPED_TRACE(tol);
+        auto l = ParabolaList();
+        l->SwParabolaToLines(1, tol);
+        ASSERT_EQ(l->Count(), 1 + chords);
+        // One chain from the parabola's start to its end.
+        EXPECT_NEAR(l->GetRecord(1)->X1, 5, 1e-9);
+        EXPECT_NEAR(l->GetRecord(1)->Y1, 3, 1e-9);
+        for (int i = 1; i < chords; ++i) {
+            ASSERT_NEAR(l->GetRecord(i)->X2, l->GetRecord(i + 1)->X1, 1e-9) << i;
+            ASSERT_NEAR(l->GetRecord(i)->Y2, l->GetRecord(i + 1)->Y1, 1e-9) << i;
+        }
+        EXPECT_NEAR(l->GetRecord(chords)->X2, 5, 1e-9);
+        EXPECT_NEAR(l->GetRecord(chords)->Y2, -1, 1e-9);
+    }
+}
+
 TEST(PadShapes, ParabolaWithoutCurvatureOrToleranceStays) {
     // The start (5, 3) on the axis through the vertex, and zero or negative
     // tolerances.

@@ -55,6 +55,9 @@ TEST(ArcToChords, ChordCountsFollowTheSweep) {
         {"a step and a bit more than a degree", 10, 16.1, 5, 2},
         {"a step and a bit less than a degree", 10, 15.9, 5, 1},
         {"two steps and a bit", 0, 11.5, 5, 3},
+        // At most 10,000 chords: a finer sweep is taken as 90 / 10,000.
+        {"quarter, sweep 0.001", 0, 90, 0.001, 9889},
+        {"quarter, sweep 1e-12", 0, 90, 1e-12, 9889},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
