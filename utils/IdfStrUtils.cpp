@@ -55,7 +55,7 @@ int TSearchStringList::FindNext() {
     return -1;
 }
 
-int CharacterCount(const std::string& Text) {
+int Utf8CharacterCount(const std::string& Text) {
     int n = 0;
     for (char c : Text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
@@ -132,7 +132,7 @@ std::string ReplaceCharInsideQuotes(std::string Text, char C, char Replacement) 
 }
 
 std::string AppendColumnTabs(std::string Text, int Width) {
-    const int tabs = Width - CharacterCount(Text) / 8;
+    const int tabs = Width - Utf8CharacterCount(Text) / 8;
     if (tabs > 0) Text.append(tabs, '\t');
     return Text;
 }
@@ -256,7 +256,7 @@ double StrToFloatWithDefault(const std::string& Text, double Default) {
 }
 
 std::string PadRightToWidth(std::string Text, char PadChar, int Width) {
-    const int len = CharacterCount(Text);
+    const int len = Utf8CharacterCount(Text);
     if (len > 0 && len < Width) Text.append(Width - len, PadChar);
     return Text;
 }

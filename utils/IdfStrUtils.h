@@ -53,7 +53,7 @@ std::string ReplaceAllChars(std::string Text, char C, char Replacement);
 std::string ReplaceCharInsideQuotes(std::string Text, char C, char Replacement);
 // The characters of UTF-8 text (not its bytes): every byte that does not
 // continue a sequence starts one.
-int CharacterCount(const std::string& Text);
+int Utf8CharacterCount(const std::string& Text);
 // Text followed by (Width - length / 8) tabs when positive.
 std::string AppendColumnTabs(std::string Text, int Width);
 std::string BoolToTrueFalseStr(bool Value);

@@ -24,7 +24,7 @@ int PointSizeOf(double aMetres) {
 // The number of characters of a text, which its length on the board follows:
 // "Ω" is one character, though two bytes.
 double CharactersOf(const std::string& aText) {
-    return static_cast<double>(CharacterCount(aText));
+    return static_cast<double>(Utf8CharacterCount(aText));
 }
 
 // A factor of the font data: the text with ".", else 1.0.
