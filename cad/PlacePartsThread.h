@@ -19,7 +19,7 @@ class TPlacePartsThread {
 
     // The body: the root's first open document as an assembly session into
     // AssySession (EInvalidCast when it is not one), then one pass per
-    // placement that does nothing.
+    // placement that does nothing. Without a root: EOleException.
     virtual void Execute();
 
     const std::shared_ptr<IVXRoot>& tmpVornixRoot() const { return ftmpVornixRoot; }

@@ -43,3 +43,13 @@ TEST_F(CadImportTest, PlacingInAThreadRebuildsThePlacementsAndStartsNothing) {
     ASSERT_NE(Dialog->PlacePartsThread(), nullptr);
     EXPECT_EQ(Dialog->PlacePartsThread()->PlaceList()->Count(), count);
 }
+
+TEST_F(CadImportTest, AWorkerLeftWithoutARootRaisesInsteadOfCrashing) {
+    // A run for a handed-in root clears the worker's root when it ends.
+    OpenBoard("parts");
+    Dialog->PlacePartsInAssemblyInThread();
+    TPlacePartsThread worker;
+    worker.SetPlaceList(Dialog->PlacePartsThread()->PlaceList());
+    EXPECT_THROW(worker.Execute(), EOleException);
+    EXPECT_EQ(worker.AssySession(), nullptr);
+}
