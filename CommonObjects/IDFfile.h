@@ -49,6 +49,10 @@ std::string IdfDateTimeStr();
 // "Other", in that order; case respected); htNONE when none.
 THoleType HoleTypeFromName(const std::string& aName);
 
+// The layer a feature name speaks of: the first of TOP, BOTTOM, BOTH, INNER,
+// ALL it holds in any case; ltTOP when none.
+TLayerType LayerFromFeatureName(const std::string& Name);
+
 // The layer part of section attribute and feature names: "_Top_",
 // "_Bottom_", "_Both_", "_Inner _" (with its blank), "_All_"; "_" otherwise.
 std::string IdfLayerNamePart(TLayerType Layer);

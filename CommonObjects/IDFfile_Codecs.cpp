@@ -31,14 +31,13 @@ constexpr std::pair<const char*, TSectionType> UnderscoreNames[] = {
     {"Route_Outline", stROUTE_OUTLINE}, {"Route_Keepout", stROUTE_KEEPOUT}, {"Via_Keepout", stVIA_KEEPOUT},
     {"Other_Outline", stOTHER_OUTLINE}};
 
-// The layer a feature name speaks of, ltTOP when none.
+} // namespace
+
 TLayerType LayerFromFeatureName(const std::string& Name) {
     return FirstContained<TLayerType>(
         Name, {{"TOP", ltTOP}, {"BOTTOM", ltBOTTOM}, {"BOTH", ltBOTH}, {"INNER", ltINNER}, {"ALL", ltALL}},
         ltTOP, true);
 }
-
-} // namespace
 
 std::string IdfLayerNamePart(TLayerType Layer) {
     switch (Layer) {

@@ -115,16 +115,6 @@ std::string BuildIdfSectionAttributeName(const TFeatureNameWords& Words, TSectio
     return name.empty() ? std::string() : "Sw" + name + "Attribute";
 }
 
-TLayerType LayerFromFeatureName(const std::string& Name) {
-    static const struct {
-        const char* Word;
-        TLayerType Layer;
-    } layers[] = {{"TOP", ltTOP}, {"BOTTOM", ltBOTTOM}, {"BOTH", ltBOTH}, {"INNER", ltINNER}, {"ALL", ltALL}};
-    for (const auto& l : layers)
-        if (ContainsText(Name, l.Word)) return l.Layer;
-    return ltTOP;
-}
-
 TSectionInfo GetSectionInfoFromFeatureName(const TFeatureNameWords& Words, const std::string& SketchStr,
                                            const std::string& ElementName) {
     std::string name = ElementName;

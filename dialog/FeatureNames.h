@@ -50,10 +50,6 @@ struct TSectionInfo {
     TLayerType Layer = ltNONE;
 };
 
-// The first of TOP, BOTTOM, BOTH, INNER, ALL in the name gives the layer;
-// none gives the top layer.
-TLayerType LayerFromFeatureName(const std::string& Name);
-
 // Decodes by the board-outline word and the fixed kind words
 // ("PLACE_KEEPOUT"); a name holding none gives stNONE, ltNONE and "".
 TSectionInfo GetSectionInfoFromFeatureName(const TFeatureNameWords& Words, const std::string& SketchStr,

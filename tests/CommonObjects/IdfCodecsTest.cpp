@@ -2,6 +2,8 @@
 // sections, one table per group of members.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CommonObjects/IDFfile.h"
 #include "tests/support/TestServices.h"
 
@@ -269,6 +271,20 @@ TEST(IdfCodecs, HoleNames) {
     EXPECT_EQ(TIdfFile::DrilledHoleFeatureDetail(htIdfVia, psPTH), "PlatedVia Hole");
     EXPECT_EQ(TIdfFile::DrilledHoleFeatureDetail(htIdfTooling, psNPTH), "Non PlatedTooling Hole");
     EXPECT_EQ(TIdfFile::DrilledHoleFeatureDetail(htIdfOther, psPTH), "PlatedOther Hole");
+}
+
+TEST(IdfCodecs, LayerWordsOfFeatureNames) {
+    // The first word of the list that the name holds, in any case; top when none.
+    const std::pair<const char*, TLayerType> cases[] = {{"Route_Keepout_Bottom_1", ltBOTTOM},
+                                                        {"via_keepout_inner _2", ltINNER},
+                                                        {"Place_Region_Both_X", ltBOTH},
+                                                        {"Other_Outline_All_3", ltALL},
+                                                        {"Top_Bottom", ltTOP},
+                                                        {"BOTTOM_BOTH", ltBOTTOM},
+                                                        {"Place_Outline_1", ltTOP},
+                                                        {"", ltTOP}};
+    for (const auto& [name, layer] : cases)
+        EXPECT_EQ(LayerFromFeatureName(name), layer) << name;
 }
 
 TEST(IdfCodecs, SectionKindsFromNamesAndValues) {
