@@ -893,12 +893,12 @@ std::vector<std::string> ListFolder(const std::string& folder) {
 
 std::string FindFileNoCase(const std::string& path) {
     if (path.empty()) return "";
-    std::error_code ec;
-    if (fs::exists(fs::path(path), ec)) return path;
+    // Only files count: a folder named like the file is passed over.
+    if (FileExists(path)) return path;
     const std::string folder = ExtractFilePath(path);
     const std::string name = ExtractFileName(path);
     if (name.empty()) return "";
     for (const std::string& entry : ListFolder(folder.empty() ? "." : folder))
-        if (SameText(entry, name)) return folder + entry;
+        if (SameText(entry, name) && FileExists(folder + entry)) return folder + entry;
     return "";
 }

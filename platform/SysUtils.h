@@ -118,7 +118,8 @@ bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 std::string GetCurrentDir();
 // The spelling on disk of the file whose name equals the last part of `path`
-// without regard to ASCII case ("" when none; the exact name wins).
+// without regard to ASCII case ("" when none; the exact name wins). A folder
+// is never the answer.
 std::string FindFileNoCase(const std::string& path);
 // Names (not paths) of the entries of a folder, sorted; empty when unreadable.
 std::vector<std::string> ListFolder(const std::string& folder);

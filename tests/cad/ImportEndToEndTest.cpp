@@ -207,6 +207,24 @@ TEST_F(ImportEndToEnd, TheBoardIsBlueAutoPartsTakeTheirPrefixColourLibraryPartsK
     EXPECT_EQ(ReadStepSummary(Dir.Path() + "probe/probe.VX_ASM").Components.at(0).Colour, 0xFF0000);
 }
 
+TEST_F(ImportEndToEnd, AFolderNamedLikeALibraryPartIsPassedOverForAnAutoPart) {
+    const std::string Lib = Dir.MakeDir("lib");
+    Dir.MakeDir("lib/SMALL.VX_PRT");
+    Dir.MakeDir("lib/deeper/small.vx_prt");
+    OpenBoard("simple");
+    Dialog->LibSearchPathCombobox->clear();
+    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+    Dialog->UseLibParts->setChecked(true);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    EXPECT_EQ(VerifyLog().find("Part exists : " + Lib), std::string::npos) << VerifyLog();
+    EXPECT_NE(VerifyLog().find("Extrude created for : SMALL"), std::string::npos) << VerifyLog();
+    int Small = 0;
+    for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
+        Small += C.Name == "SMALL";
+    EXPECT_EQ(Small, 1);
+}
+
 TEST_F(ImportEndToEnd, CheckedHoleClassesAndKeepoutsShapeTheBoard) {
     OpenBoard("simple");
     Dialog->NonPlatedMountingCB->setChecked(true);

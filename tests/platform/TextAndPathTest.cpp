@@ -70,7 +70,13 @@ TEST(Paths, FileSystemHelpers) {
     EXPECT_EQ(FindFileNoCase(dir.File("board.emn")), dir.File("Board.EMN"));
     EXPECT_EQ(FindFileNoCase(dir.File("b.txt")), dir.File("b.txt"));
     EXPECT_EQ(FindFileNoCase(dir.File("board.emp")), "");
-    EXPECT_EQ(ListFolder(dir.Path()), (std::vector<std::string>{"Board.EMN", "b.txt", "one"}));
+    // A folder named like a file is not that file, spelled exactly or not.
+    ForceDirectories(dir.File("parts/RECTMM.VX_PRT"));
+    EXPECT_EQ(FindFileNoCase(dir.File("parts/RECTMM.VX_PRT")), "");
+    EXPECT_EQ(FindFileNoCase(dir.File("parts/rectmm.vx_prt")), "");
+    dir.Write("parts/RectMM.vx_prt", "z");
+    EXPECT_EQ(FindFileNoCase(dir.File("parts/RECTMM.VX_PRT")), dir.File("parts/RectMM.vx_prt"));
+    EXPECT_EQ(ListFolder(dir.Path()), (std::vector<std::string>{"Board.EMN", "b.txt", "one", "parts"}));
     EXPECT_TRUE(RenameFile(dir.File("b.txt"), dir.File("c.txt")));
     EXPECT_FALSE(RenameFile(dir.File("c.txt"), dir.File("Board.EMN"))) << "never over an existing file";
     EXPECT_TRUE(DeleteFile(dir.File("c.txt")));
