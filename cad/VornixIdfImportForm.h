@@ -68,7 +68,8 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     bool StopRequested();
     void PlaceBoardPart(const std::shared_ptr<IVXAssemblyModel>& Assembly);
     void PlaceParts(const std::shared_ptr<IVXAssemblyModel>& Assembly);
-    std::shared_ptr<IVXOccurrence> PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly, int Index);
+    std::shared_ptr<IVXOccurrence> PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly, int Index,
+                                             std::string* Why = nullptr);
     // Whether the part of a placement has a library outline to be built from.
     bool PartHasOutline(const TIdfPartPlacementObject& P) const;
 

@@ -119,8 +119,12 @@ void TVornixIdfImport::PlaceParts(const std::shared_ptr<IVXAssemblyModel>& Assem
         const TIdfPartPlacementObject& P = *FPartPlaceList->Items(i);
         if (FileExists(P.FActualPart)) {
             try {
-                std::shared_ptr<IVXOccurrence> Occurrence = PlacePart(Assembly, i);
-                if (!Occurrence) LogError("Failed to place part : " + P.FDes + " | " + P.FPackageName);
+                std::string Why;
+                std::shared_ptr<IVXOccurrence> Occurrence = PlacePart(Assembly, i, &Why);
+                // The line names the file and why Vornix would not take it.
+                if (!Occurrence)
+                    LogError("Failed to place part : " + P.FDes + " | " + P.FPackageName + " | " +
+                             P.FActualPart + (Why.empty() ? std::string() : " | " + Why));
                 if (StopCheck()) return;
             } catch (const std::exception& e) {
                 ReportException("Exception placing : " + P.FDes + "  | " + P.FActualPart, e.what());
@@ -147,12 +151,15 @@ bool TVornixIdfImport::PartHasOutline(const TIdfPartPlacementObject& P) const {
 }
 
 std::shared_ptr<IVXOccurrence> TVornixIdfImport::PlacePart(const std::shared_ptr<IVXAssemblyModel>& Assembly,
-                                                           int Index) {
+                                                           int Index, std::string* Why) {
     const TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
-    if (!FileExists(P.FActualPart)) return nullptr;
+    if (!FileExists(P.FActualPart)) {
+        if (Why) *Why = "no such file";
+        return nullptr;
+    }
     // Bottom parts sit on the bottom face of the board as it was extruded.
     std::shared_ptr<IVXOccurrence> Occurrence = AddPartOccurrence(
-        Assembly, P.FActualPart, P.FX, P.FY, FImportIDF->BoardThickness(), P.FRotation, P.FTop);
+        Assembly, P.FActualPart, P.FX, P.FY, FImportIDF->BoardThickness(), P.FRotation, P.FTop, Why);
     if (Occurrence) {
         // Auto parts take the colour of their designator's prefix; library
         // parts keep their own.

@@ -53,7 +53,8 @@ TPlacementTransforms BuildPlacementTransforms(const std::shared_ptr<IVXAssemblyM
 
 std::shared_ptr<IVXOccurrence> AddPartOccurrence(const std::shared_ptr<IVXAssemblyModel>& Assembly,
                                                  const std::string& FileName, double x, double y,
-                                                 double Thickness, double Angle, bool Top) {
+                                                 double Thickness, double Angle, bool Top, std::string* Why) {
+    if (Why) Why->clear();
     try {
         Variant Path = FileExists(FileName) ? Variant(FileName) : Variant::Empty();
         TPlacementTransforms Transforms = BuildPlacementTransforms(Assembly, x, y, Thickness, Angle, Top);
@@ -68,9 +69,13 @@ std::shared_ptr<IVXOccurrence> AddPartOccurrence(const std::shared_ptr<IVXAssemb
             }
         }
         return Occurrence;
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A part that cannot be placed is reported by the caller, which sees
-        // no occurrence.
+        // no occurrence and the reason.
+        if (Why) *Why = e.what();
+        return nullptr;
+    } catch (...) {
+        if (Why) *Why = "unknown error";
         return nullptr;
     }
 }

@@ -35,7 +35,8 @@ TPlacementTransforms BuildPlacementTransforms(const std::shared_ptr<IVXAssemblyM
 
 // Adds FileName to the assembly's root occurrence, placed by the transforms
 // above (top: T, then R when Angle is not 0; bottom: T, then F, then R).
-// Any failure gives nil.
+// Any failure gives nil, with its reason in *Why when given.
 std::shared_ptr<IVXOccurrence> AddPartOccurrence(const std::shared_ptr<IVXAssemblyModel>& Assembly,
                                                  const std::string& FileName, double x, double y,
-                                                 double Thickness, double Angle, bool Top);
+                                                 double Thickness, double Angle, bool Top,
+                                                 std::string* Why = nullptr);

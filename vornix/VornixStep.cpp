@@ -8,6 +8,7 @@
 
 #include <Standard_Failure.hxx>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -53,24 +54,39 @@ bool WrittenByUs(const std::string& path) {
     return end != std::string::npos && head.substr(0, end).find("'Vornix STEP writer'") != std::string::npos;
 }
 
+// Whether a file opens as STEP exchange text does: "ISO-10303-21;" after any
+// byte-order mark and blanks.
+bool StartsAsStep(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(256, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    size_t at = head.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (at < head.size() && std::isspace(static_cast<unsigned char>(head[at])))
+        ++at;
+    return head.compare(at, 12, "ISO-10303-21") == 0;
+}
+
 } // namespace
 
 std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
     std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-        throw EOleException("The file " + path + " does not exist");
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) throw EOleException("no such file");
     auto file = std::make_shared<TLoadedFile>();
     file->Path = path;
     file->Name = std::filesystem::path(path).stem().string();
     file->Time = std::filesystem::last_write_time(path, ec);
     file->Size = std::filesystem::file_size(path, ec);
+    if (ec) throw EOleException("cannot be read: " + ec.message());
+    if (file->Size == 0) throw EOleException("empty file");
+    if (!StartsAsStep(path)) throw EOleException("not a STEP file");
     const TStepExchange& exchange = StepExchange();
     try {
         const std::string error = exchange.Read(path, *file);
         if (!error.empty()) throw EOleException(error);
         file->OwnText = WrittenByUs(path);
     } catch (const Standard_Failure& e) {
-        throw EOleException("The file " + path + " cannot be read: " + e.GetMessageString());
+        throw EOleException(std::string("cannot be read: ") + e.GetMessageString());
     }
     return file;
 }

@@ -30,7 +30,9 @@ struct TLoadedFile {
     bool OwnText = false;               // written by the stand-in's own STEP writer
 };
 
-// Reads a STEP file; raises EOleException when it is missing or unreadable.
+// Reads a STEP file; raises EOleException when it is missing or unreadable,
+// its message the reason alone ("empty file", "not a STEP file", ...), so
+// that the caller names the file as it sees fit.
 std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path);
 
 // Writes a part; gives what was written, as reading the file would give it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -95,8 +96,36 @@ TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
     Faults->FailOn("IVXOccurrences.Add", TFaultMode::Throw, 2);
     Prompts->ExpectMessage(mrOk, ErrorsAdvice);
     Press();
-    EXPECT_EQ(ErrorLog(), "Failed to place part : U1 | BOX10\n");
+    EXPECT_EQ(ErrorLog(), "Failed to place part : U1 | BOX10 | " + Dialog->FCreatedPartsPath +
+                              "BOX10.VX_PRT | Injected fault (IVXOccurrences.Add)\n");
     EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u);
+}
+
+TEST_F(BuildFailures, ALibraryPartVornixCannotReadIsNamedWithTheReason) {
+    // R1 (SMALL) is found in the library, but the file is no part.
+    const struct {
+        const char* Content;
+        const char* Reason;
+    } Cases[] = {{"", "empty file"},
+                 {"solid SMALL\nendsolid SMALL\n", "not a STEP file"},
+                 {"ISO-10303-21;\nHEADER;\nnot really\n", "not a readable STEP file"}};
+    for (const auto& C : Cases) {
+        const std::string Name = "lib" + std::to_string(&C - Cases);
+        const std::string Lib = Dir.MakeDir(Name);
+        const std::string File = Dir.Write(Name + "/SMALL.VX_PRT", C.Content);
+        if (!Dialog) OpenBoard("simple");
+        Dialog->LibSearchPathCombobox->clear();
+        Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+        Dialog->UseLibParts->setChecked(true);
+        const int Before = Dialog->FImportIDF->ErrorLog().Count();
+        Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+        Press();
+        const TSearchStringList& Errors = Dialog->FImportIDF->ErrorLog();
+        ASSERT_EQ(Errors.Count(), Before + 1) << ErrorLog();
+        EXPECT_EQ(Errors[Before], "Failed to place part : R1 | SMALL | " + File + " | " + C.Reason);
+        // Every other component is placed.
+        EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u) << C.Reason;
+    }
 }
 
 TEST_F(BuildFailures, AFailedSaveIsLoggedAndItsPartsAreNotPlaced) {

@@ -108,8 +108,7 @@ std::string Read(const std::string& path, TLoadedFile& file) {
     STEPCAFControl_Reader reader;
     reader.SetColorMode(Standard_True);
     reader.SetNameMode(Standard_True);
-    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-        return "The file " + path + " is not a readable STEP file";
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) return "not a readable STEP file";
     TColStd_SequenceOfAsciiString lengths, angles, solids;
     STEPControl_Reader& stepReader = reader.ChangeReader();
     stepReader.FileUnits(lengths, angles, solids);
@@ -117,12 +116,12 @@ std::string Read(const std::string& path, TLoadedFile& file) {
         file.FileUnits.push_back(lengths(i).ToCString());
     Handle(TXcafDocument) doc = NewDocument();
     file.Doc = doc;
-    if (!reader.Transfer(doc->Doc)) return "The file " + path + " holds no readable shape";
+    if (!reader.Transfer(doc->Doc)) return "no readable shape";
     Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Doc->Main());
     Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Doc->Main());
     TDF_LabelSequence free;
     shapes->GetFreeShapes(free);
-    if (free.IsEmpty()) return "The file " + path + " holds no shape";
+    if (free.IsEmpty()) return "no shape";
     if (free.Length() == 1) {
         doc->Label = free(1);
     } else {
