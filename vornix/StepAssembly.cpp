@@ -379,7 +379,8 @@ struct TCopied {
 
 TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext) {
     const TPartText text(*part.Text);
-    const int64_t offset = w.Reserve(text.MaxId);
+    // The part's numbers 1..MaxId become first..first + MaxId - 1.
+    const int64_t offset = w.Reserve(text.MaxId) - 1;
     std::vector<bool> drop(static_cast<size_t>(text.MaxId) + 1);
     std::unordered_map<int64_t, int64_t> replace;
     for (const TEntity& e : text.Entities()) {

@@ -7,6 +7,7 @@
 
 #include "platform/SysUtils.h"
 #include "tests/CommonObjects/IdfTestSupport.h"
+#include "tests/support/SharedBoards.h"
 #include "utils/MathUtils.h"
 
 namespace {
@@ -88,8 +89,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string BoardsFolder() {
-    const char* root = std::getenv("VORNIX_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/../shared/boards/";
+    return SharedBoardsFolder();
 }
 
 // The sections of a kind that hold records (a section without records is not

@@ -14,6 +14,7 @@
 
 #include "tests/realboards/ExpectedBoard.h"
 #include "tests/runner/ImportRunner.h"
+#include "tests/support/SharedBoards.h"
 #include "tests/support/TestServices.h"
 #include "vornix/VornixInspect.h"
 
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string BoardsFolder() {
-    return std::string(VORNIX_SOURCE_DIR) + "/../shared/boards/";
+    return SharedBoardsFolder();
 }
 
 struct RealBoard {

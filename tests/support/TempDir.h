@@ -19,6 +19,10 @@ class TempDir {
     // Creates a sub-folder; returns its path with a trailing '/'.
     std::string MakeDir(const std::string& name) const;
 
+    // Called with the folder just before it is removed, when set (the tests
+    // that write STEP check every file written).
+    static void (*BeforeRemove)(const std::string& folder);
+
   private:
     std::string FPath;
 };

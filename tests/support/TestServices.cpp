@@ -21,7 +21,10 @@ TempDir::TempDir() {
     FPath = templ + "/";
 }
 
+void (*TempDir::BeforeRemove)(const std::string& folder) = nullptr;
+
 TempDir::~TempDir() {
+    if (BeforeRemove) BeforeRemove(FPath);
     std::error_code ec;
     fs::remove_all(FPath, ec);
 }

@@ -203,7 +203,8 @@ TEST(StepWriter, WiresWhoseEdgesComeScrambledAreChained) {
         TopoDS_Face rebuilt = TopoDS::Face(face.EmptyCopied());
         for (TopoDS_Iterator w(face); w.More(); w.Next()) {
             std::vector<TopoDS_Shape> edges;
-            for (TopoDS_Iterator e(w.Value()); e.More(); e.Next())
+            // the edges as the wire holds them, its own orientation set below
+            for (TopoDS_Iterator e(w.Value(), Standard_False); e.More(); e.Next())
                 edges.push_back(e.Value());
             std::shuffle(edges.begin(), edges.end(), random);
             TopoDS_Wire wire;
