@@ -9,7 +9,8 @@
 // every prompt gets its default answer (the board file for the board choice,
 // OK or Yes for message boxes, cancel for everything else). --all-holes
 // checks every hole class the board has, --all-features every enabled
-// keep-out and outline box. The 500 ms waits before the board's bodies are
+// feature box (keep-outs, outlines with "Other", pads, vias, tracks,
+// overlays, overlay text, polygons). The 500 ms waits before the board's bodies are
 // read are skipped unless --waits is given.
 #include <QApplication>
 

@@ -122,6 +122,10 @@ const DamagedBoard kBoards[] = {
      {},
      {"Warning : Auto part A_B_2 for package A:B, as its name cleans to that of package A_B",
       "Warning : Auto part A_B_3 for package A*B, as its name cleans to that of package A_B"}},
+    // OTHER_OUTLINE sections, one of each PCB feature and one of another
+    // name, with every box they offer ticked: none becomes a feature of the
+    // board part, and nothing is named as lost.
+    {"otherfeatures", kBoardCm3, {}},
     // Names with a Latin-1 byte, in files written by a Windows tool.
     {"latin1", kBoardCm3, {}},
     // A component whose package has neither a part file nor a library
@@ -250,6 +254,20 @@ TEST_F(DamagedBoardImport, PackagesWhoseNamesCleanAlikeKeepTheirOwnParts) {
 } // namespace
 
 namespace {
+
+// Every feature box a board offers is ticked by the runner the end-to-end
+// tables and the whole-import fuzz target share: the "Other" outline box and
+// each PCB-feature box among them.
+TEST_F(DamagedBoardImport, EveryOfferedFeatureBoxIsTicked) {
+    TImportRunResult Result = Import("otherfeatures");
+    ASSERT_TRUE(Result.Read);
+    std::sort(Result.FeatureBoxesTicked.begin(), Result.FeatureBoxesTicked.end());
+    const std::vector<std::string> Expected = {"DoOverlayText", "DoOverlays", "DoPads",        "DoPolygons",
+                                               "DoTracks",      "DoVias",     "OtherOutlineCB"};
+    EXPECT_EQ(Result.FeatureBoxesTicked, Expected);
+    // A board without such sections offers none of them.
+    EXPECT_EQ(Import("cleanalike").FeatureBoxesTicked, std::vector<std::string>{});
+}
 
 // A board and library written in Windows-1252 (package names "RECT\xC9MM"
 // and "KONDENSATOR_\xD85") read as that code page: every part is built and

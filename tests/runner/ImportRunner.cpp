@@ -113,8 +113,14 @@ TImportRunResult RunImport(const TImportRunOptions& Options) {
         if (Options.AllHoles) Dialog->AllHolesCbButtonClick(Dialog->AllHolesCbButton);
         if (Options.AllFeatures)
             for (QCheckBox* Box : {Dialog->RouteKeepoutCB, Dialog->PlaceKeepoutCB, Dialog->ViaKeepoutCB,
-                                   Dialog->RouteOutlineCB, Dialog->PlaceOutlineCB, Dialog->PlaceRegionCB})
-                if (Box->isEnabled()) Box->setChecked(true);
+                                   Dialog->RouteOutlineCB, Dialog->PlaceOutlineCB, Dialog->PlaceRegionCB,
+                                   Dialog->OtherOutlineCB, Dialog->DoPads, Dialog->DoVias, Dialog->DoTracks,
+                                   Dialog->DoOverlays, Dialog->DoOverlayText, Dialog->DoPolygons})
+                // The PCB-feature boxes are shown only for a board that has such features.
+                if (Box->isEnabled() && !Box->isHidden()) {
+                    Box->setChecked(true);
+                    Result.FeatureBoxesTicked.push_back(Box->objectName().toStdString());
+                }
         for (int Run = 0; Run < Options.Runs; ++Run) {
             const int Before = Dialog->FImportIDF->VerifyLog().Count();
             Dialog->RunButton(mrOk, [&] { Dialog->ImportButtonClick(Dialog->ImportButton); });

@@ -14,7 +14,7 @@ struct TImportRunOptions {
     std::string BoardFile;
     std::string OutputFolder; // the assembly folder (created when missing)
     bool AllHoles = false;    // the All button of the hole classes
-    bool AllFeatures = false; // every enabled keep-out and outline box
+    bool AllFeatures = false; // every enabled feature box: keep-outs, outlines (Other too), PCB features
     bool Waits = false;       // keep the 500 ms waits before bodies are read
     int Runs = 1;             // presses of Create Assembly in the same dialog
     bool EchoPrompts = false; // write every prompt to stderr
@@ -25,7 +25,8 @@ struct TImportRunResult {
     bool Read = false; // the board (and library) file read, Create Assembly enabled
     double ReadSeconds = 0;
     std::string BoardPartFile, AssemblyFile, AutoPartsFolder;
-    std::vector<std::string> Prompts; // every message shown, in order
+    std::vector<std::string> Prompts;            // every message shown, in order
+    std::vector<std::string> FeatureBoxesTicked; // object names, by AllFeatures
     std::vector<std::string> ErrorLog, WarningLog, SummaryLog, VerifyLog;
     // Lines of the verify log added by each run.
     std::vector<std::vector<std::string>> VerifyLogPerRun;
