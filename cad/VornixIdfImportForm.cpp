@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "CommonObjects/IDFfile.h"
 #include "platform/Classes.h"
@@ -121,6 +122,10 @@ void TVornixIdfImport::ImportFormShow(QObject* Sender) {
 }
 
 void TVornixIdfImport::ImportButtonClick(QObject* Sender) {
+    // The base's settings and this form's own go to the settings file in one
+    // save, made before the run starts.
+    std::optional<TGetInfoFromRegistry::TSaveBatch> Save;
+    if (FReg) Save.emplace(*FReg);
     try {
         TIdfImportFormV4::ImportButtonClick(Sender);
     } catch (...) {
@@ -142,6 +147,7 @@ void TVornixIdfImport::ImportButtonClick(QObject* Sender) {
     else
         fWindowsFileSystemAssemblyFolder = Folder;
     SaveSettings();
+    if (Save) Save->Commit();
     ReportUnsavedSettings();
     try {
         CreateAssembly();

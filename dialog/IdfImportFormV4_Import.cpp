@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <optional>
 
 #include "CommonObjects/IDFfile.h"
 #include "dialog/DialogUnits.h"
@@ -331,8 +332,13 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
     }
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
     if (FReg) FReg->ClearWriteError();
-    SaveFeatureNames();
-    SetRegSettings();
+    {
+        // The run's settings go to the settings file in one save.
+        std::optional<TGetInfoFromRegistry::TSaveBatch> Save;
+        if (FReg) Save.emplace(*FReg);
+        SaveFeatureNames();
+        SetRegSettings();
+    }
     ReportUnsavedSettings();
     ApplyHeightGridToSections();
     UpdateBoardThickness(true);

@@ -45,6 +45,7 @@ struct THive {
             if (SameText(k.Path, path)) return &k;
         return nullptr;
     }
+    const TKey* Find(const std::string& path) const { return const_cast<THive*>(this)->Find(path); }
     bool Exists(const std::string& path) const {
         if (path.empty()) return true;
         const std::string prefix = UpperCase(path) + "\\";
@@ -74,6 +75,10 @@ TValue* FindValue(TKey* key, const std::string& name) {
     for (auto& v : key->Values)
         if (SameText(v.Name, name)) return &v;
     return nullptr;
+}
+
+const TValue* FindValue(const TKey* key, const std::string& name) {
+    return FindValue(const_cast<TKey*>(key), name);
 }
 
 std::string Normalise(const std::string& path) {
@@ -379,6 +384,18 @@ TLoad LoadHive(const std::string& file, THive& hive, std::string* why = nullptr)
     return TLoad::Unreadable;
 }
 
+std::mutex gObserverMutex;
+THiveSaveObserver gSaveObserver;
+
+void Observe(const std::string& file, THiveSaveStage stage) {
+    THiveSaveObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(gObserverMutex);
+        observer = gSaveObserver;
+    }
+    if (observer) observer(file, stage);
+}
+
 void SaveHive(const std::string& file, const THive& hive) {
     // A settings file the user made read-only is not replaced.
     if (IsReadOnlyFile(file))
@@ -388,19 +405,144 @@ void SaveHive(const std::string& file, const THive& hive) {
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(errno));
+    Observe(file, THiveSaveStage::TempCreated);
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = (std::fflush(f) == 0) && ok;
+    if (ok) Observe(file, THiveSaveStage::TempWritten);
     ok = (::fsync(::fileno(f)) == 0) && ok;
+    if (ok) Observe(file, THiveSaveStage::TempSynced);
     ok = (std::fclose(f) == 0) && ok;
     if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
         int err = errno;
         std::remove(temp.c_str());
         throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(err));
     }
+    Observe(file, THiveSaveStage::Renamed);
+}
+
+// ---------------------------------------------------------------------------
+// Batches: the hive as it was loaded when the batch began (Base) and with the
+// batch's changes (Mine). Saving applies the difference between the two to
+// the file as it is then.
+
+struct TBatch {
+    std::string File;
+    int Depth = 0;
+    bool Loaded = false;
+    TLoad Load = TLoad::Missing;
+    std::string Why; // why the file cannot be written, when it was unreadable
+    THive Base;
+    THive Mine;
+    bool Dirty = false;
+};
+
+std::mutex gBatchMutex;
+std::vector<TBatch> gBatches;
+
+TBatch* FindBatch(const std::string& file) {
+    for (auto& b : gBatches)
+        if (b.File == file) return &b;
+    return nullptr;
+}
+
+void EnsureLoaded(TBatch& b) {
+    if (b.Loaded) return;
+    if (FileExists(b.File)) {
+        THiveLock lock(b.File);
+        b.Load = LoadHive(b.File, b.Base, &b.Why);
+    }
+    b.Mine = b.Base;
+    b.Loaded = true;
+}
+
+bool SameData(const TValue& a, const TValue& b) {
+    return a.Kind == b.Kind && a.Text == b.Text && a.Dword == b.Dword && a.Bytes == b.Bytes;
+}
+
+void EraseKey(THive& hive, const std::string& path) {
+    for (size_t i = 0; i < hive.Keys.size(); ++i)
+        if (SameText(hive.Keys[i].Path, path)) {
+            hive.Keys.erase(hive.Keys.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+void EraseValue(TKey& key, const std::string& name) {
+    for (size_t i = 0; i < key.Values.size(); ++i)
+        if (SameText(key.Values[i].Name, name)) {
+            key.Values.erase(key.Values.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+// Applies to `disk` what changed from `base` to `mine`: keys and values
+// removed, keys created, values set. What neither side touched stays as it is
+// on disk.
+void Merge(THive& disk, const THive& base, const THive& mine) {
+    for (const auto& k : base.Keys)
+        if (!mine.Find(k.Path)) EraseKey(disk, k.Path);
+    for (const auto& k : mine.Keys) {
+        const TKey* old = base.Find(k.Path);
+        std::vector<const TValue*> set;
+        for (const auto& v : k.Values) {
+            const TValue* was = FindValue(old, v.Name);
+            if (!was || !SameData(*was, v) || was->Name != v.Name) set.push_back(&v);
+        }
+        TKey* target = disk.Find(k.Path);
+        if (!target) {
+            // a key only this batch made, or one it changed that went meanwhile
+            if (old && set.empty()) continue;
+            target = &disk.Create(k.Path);
+        }
+        if (old)
+            for (const auto& v : old->Values)
+                if (!FindValue(&k, v.Name)) EraseValue(*target, v.Name);
+        for (const TValue* v : set) {
+            if (TValue* there = FindValue(target, v->Name))
+                *there = *v;
+            else
+                target->Values.push_back(*v);
+        }
+    }
+}
+
+void SaveBatch(TBatch& b) {
+    if (!b.Dirty) return;
+    THiveLock lock(b.File);
+    THive disk;
+    std::string why;
+    if (LoadHive(b.File, disk, &why) == TLoad::Unreadable)
+        throw ERegistryException(
+            why.empty() ? "Settings file \"" + b.File + "\" cannot be read; it is left as it is" : why);
+    Merge(disk, b.Base, b.Mine);
+    SaveHive(b.File, disk);
 }
 
 // Runs a change on the hive under the lock and writes it when `change` says so.
 template <class F> auto Modify(const std::string& file, F change) {
+    {
+        std::lock_guard<std::mutex> guard(gBatchMutex);
+        if (TBatch* b = FindBatch(file)) {
+            EnsureLoaded(*b);
+            if (b->Load == TLoad::Unreadable)
+                throw ERegistryException(b->Why.empty() ? "Settings file \"" + file +
+                                                              "\" cannot be read; it is left as it is"
+                                                        : b->Why);
+            // The change is made on a copy first, so that one the file
+            // cannot take leaves the batch as it was.
+            THive next = b->Mine;
+            bool write = false;
+            auto result = change(next, write);
+            if (write) {
+                if (IsReadOnlyFile(file))
+                    throw ERegistryException("Settings file \"" + file +
+                                             "\" is read-only; it is left as it is");
+                b->Mine = std::move(next);
+                b->Dirty = true;
+            }
+            return result;
+        }
+    }
     THiveLock lock(file);
     THive hive;
     std::string why;
@@ -414,6 +556,13 @@ template <class F> auto Modify(const std::string& file, F change) {
 }
 
 THive Read(const std::string& file) {
+    {
+        std::lock_guard<std::mutex> guard(gBatchMutex);
+        if (TBatch* b = FindBatch(file)) {
+            EnsureLoaded(*b);
+            return b->Mine;
+        }
+    }
     THive hive;
     if (!FileExists(file)) return hive;
     THiveLock lock(file);
@@ -448,6 +597,48 @@ std::vector<std::string> HiveProblems() {
 void ClearHiveProblems() {
     std::lock_guard<std::mutex> lock(gProblemsMutex);
     gProblems.clear();
+}
+
+THiveSaveObserver SetHiveSaveObserver(THiveSaveObserver observer) {
+    std::lock_guard<std::mutex> lock(gObserverMutex);
+    std::swap(gSaveObserver, observer);
+    return observer;
+}
+
+TRegistryBatch::TRegistryBatch() : TRegistryBatch(SettingsHivePath()) {}
+
+TRegistryBatch::TRegistryBatch(const std::string& hiveFile) : FFile(hiveFile) {
+    std::lock_guard<std::mutex> guard(gBatchMutex);
+    TBatch* b = FindBatch(FFile);
+    if (!b) {
+        gBatches.push_back(TBatch{});
+        b = &gBatches.back();
+        b->File = FFile;
+    }
+    ++b->Depth;
+}
+
+TRegistryBatch::~TRegistryBatch() {
+    if (FDone) return;
+    try {
+        Commit();
+    } catch (const std::exception& e) {
+        Report(e.what());
+    }
+}
+
+void TRegistryBatch::Commit() {
+    if (FDone) return;
+    FDone = true;
+    TBatch finished;
+    {
+        std::lock_guard<std::mutex> guard(gBatchMutex);
+        TBatch* b = FindBatch(FFile);
+        if (!b || --b->Depth > 0) return;
+        finished = std::move(*b);
+        gBatches.erase(gBatches.begin() + (b - gBatches.data()));
+    }
+    SaveBatch(finished);
 }
 
 TRegistry::TRegistry() = default;

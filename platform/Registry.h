@@ -8,14 +8,15 @@
 //
 // accessed through TRegistry as the class library's registry accessor works.
 // Values keep their kind (32-bit integer, text, binary). Every write takes a
-// lock, re-reads the file, writes a temporary file and renames it over the
-// hive. A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
+// lock, re-reads the file, writes a temporary file, syncs it and renames it
+// over the hive; a TRegistryBatch gathers many writes into one such save. A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
 // reported on stderr and in HiveProblems(), and reading goes on from empty;
 // one the user made read-only is never moved nor written: it is reported
 // once, reading goes on from empty and every write fails.
 // Key and value names are matched without regard to ASCII case; key names are
 // never used as file paths.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,43 @@ std::string SettingsHivePath();
 // Problems met while reading hives (unparseable files set aside), oldest first.
 std::vector<std::string> HiveProblems();
 void ClearHiveProblems();
+
+// The steps of one save of a hive file, in order: the temporary file is
+// created, written, synced to the disk, then renamed over the hive. A save
+// stopped before the rename leaves the old file, one stopped after it the new.
+enum class THiveSaveStage { TempCreated, TempWritten, TempSynced, Renamed };
+// Called at each step of every save of this process (none when empty); gives
+// the observer set before. Lets a caller count saves or stop one part-way.
+using THiveSaveObserver = std::function<void(const std::string& file, THiveSaveStage stage)>;
+THiveSaveObserver SetHiveSaveObserver(THiveSaveObserver observer);
+
+// Gathers the writes this process makes to one hive file into one save.
+// While a batch is open, every TRegistry on that file reads and writes a copy
+// in memory, loaded once: a value written is read back at once, and a write
+// the file could never take (a read-only or unreadable file) still throws at
+// once. Commit, or the end of the outermost batch, writes the file once,
+// under the lock, over what is on disk by then: values another process
+// changed meanwhile are kept unless this batch changed them too. Batches on
+// one file nest; only the outermost one saves.
+class TRegistryBatch {
+  public:
+    TRegistryBatch(); // the hive at SettingsHivePath()
+    explicit TRegistryBatch(const std::string& hiveFile);
+    // Commits when Commit was not called; a failure is reported on stderr and
+    // in HiveProblems().
+    ~TRegistryBatch();
+    TRegistryBatch(const TRegistryBatch&) = delete;
+    TRegistryBatch& operator=(const TRegistryBatch&) = delete;
+
+    // Ends this batch; the outermost one saves the gathered changes (nothing
+    // is written when there are none). Throws ERegistryException when the
+    // file cannot be written; the changes are not kept for another try.
+    void Commit();
+
+  private:
+    std::string FFile;
+    bool FDone = false;
+};
 
 class TRegistry {
   public:

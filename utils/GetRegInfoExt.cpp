@@ -25,6 +25,17 @@ TGetInfoFromRegistry::TGetInfoFromRegistry(void*) : FRegistry(std::make_unique<T
 
 TGetInfoFromRegistry::~TGetInfoFromRegistry() = default;
 
+TGetInfoFromRegistry::TSaveBatch::TSaveBatch(TGetInfoFromRegistry& reg)
+    : FReg(reg), FBatch(reg.MyRegistry().HiveFile()) {}
+
+void TGetInfoFromRegistry::TSaveBatch::Commit() {
+    try {
+        FBatch.Commit();
+    } catch (const std::exception& e) {
+        if (FReg.FWriteError.empty()) FReg.FWriteError = e.what();
+    }
+}
+
 void TGetInfoFromRegistry::SetKey(const std::string& aAppKey) {
     FRegDir = std::string(KeyPrefix) + aAppKey;
 }
@@ -177,7 +188,8 @@ bool TGetInfoFromRegistry::SetRealInRegistry(const std::string& aName, double aV
 }
 
 bool TGetInfoFromRegistry::SetDateTimeInRegistry(const std::string& aName, TDateTime aValue) {
-    return RunWriter(*FRegistry, OpenDir(true), FWriteError, [&] { FRegistry->WriteDateTime(aName, aValue); });
+    return RunWriter(*FRegistry, OpenDir(true), FWriteError,
+                     [&] { FRegistry->WriteDateTime(aName, aValue); });
 }
 
 // ---- Read with create ----

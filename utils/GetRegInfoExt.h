@@ -58,6 +58,24 @@ class TGetInfoFromRegistry {
     bool SetRealInRegistry(const std::string& aName, double aValue);
     bool SetDateTimeInRegistry(const std::string& aName, TDateTime aValue);
 
+    // Gathers the writes made through this object while it lives into one
+    // save of the settings file (see TRegistryBatch); a failure of that save
+    // becomes the WriteError when no write failed before it.
+    class TSaveBatch {
+      public:
+        explicit TSaveBatch(TGetInfoFromRegistry& reg);
+        ~TSaveBatch() { Commit(); }
+        TSaveBatch(const TSaveBatch&) = delete;
+        TSaveBatch& operator=(const TSaveBatch&) = delete;
+        // Saves now (the outermost batch of the file saves); later writes are
+        // saved one by one again.
+        void Commit();
+
+      private:
+        TGetInfoFromRegistry& FReg;
+        TRegistryBatch FBatch;
+    };
+
     // The reason the first write since ClearWriteError failed ("" when none did).
     const std::string& WriteError() const { return FWriteError; }
     void ClearWriteError() { FWriteError.clear(); }

@@ -154,6 +154,24 @@ TEST_F(ImportEndToEnd, ASecondRunBuildsNoAutoPartTwice) {
     EXPECT_TRUE(std::filesystem::exists(Dir.Path() + "other/simpleAutoParts/BOX10.VX_PRT"));
 }
 
+TEST_F(ImportEndToEnd, CreateAssemblySavesTheSettingsOfBothFormsInOneWrite) {
+    OpenBoard("simple");
+    Dialog->HolesPerFeatureEdit->setText("150"); // the CAD form's own
+    Dialog->CopperThickness->setText("0.02");    // the import form's
+    HiveSaveCounter Saves;
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    ASSERT_EQ(Saves.Count(), 1);
+    EXPECT_EQ(Saves.Files()[0], Hive.Path());
+    EXPECT_EQ(Reg.GetStringFromRegistry("HolesPerFeature"), "150");
+    EXPECT_EQ(Reg.GetStringFromRegistry("CopperThickness"), "0.02");
+    EXPECT_EQ(Reg.GetStringFromRegistry("ImportAssemblyPath"), Dir.Path() + "out/");
+
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    EXPECT_EQ(Saves.Count(), 2) << "one save a run";
+}
+
 TEST_F(ImportEndToEnd, ReUseCreatedPartsKeepsThePartFilesOfAnEarlierSession) {
     OpenBoard("simple");
     Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");

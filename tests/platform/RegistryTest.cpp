@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "tests/support/TestServices.h"
@@ -181,6 +183,127 @@ TEST(TRegistry, ReadsHandWrittenExports) {
     EXPECT_EQ(reg.ReadBinaryData("Bin", buf, sizeof buf), 3);
     EXPECT_EQ(buf[2], 3);
     EXPECT_EQ(reg.ReadString(""), "default");
+}
+
+// ---- Batches of writes ----
+
+TEST(TRegistryBatch, WritesAreReadBackAtOnceAndTheOutermostBatchSavesOnce) {
+    TempHive hive;
+    hive.Write("[K]\n\"Kept\"=dword:00000001\n\"Gone\"=\"x\"\n");
+    const std::string before = hive.Text();
+    HiveSaveCounter saves;
+    TRegistry reg;
+    {
+        TRegistryBatch outer;
+        {
+            TRegistryBatch inner;
+            ASSERT_TRUE(reg.OpenKey("\\K", true));
+            reg.WriteInteger("a", 1);
+            reg.WriteString("s", "text");
+            reg.WriteInteger("a", 2);
+            EXPECT_TRUE(reg.DeleteValue("Gone"));
+            ASSERT_TRUE(reg.OpenKey("\\New\\Sub", true));
+        }
+        EXPECT_EQ(saves.Count(), 0) << "an inner batch does not save";
+        EXPECT_EQ(hive.Text(), before);
+        TRegistry other; // every reader of the file sees the batch
+        ASSERT_TRUE(other.OpenKey("\\K", false));
+        EXPECT_EQ(other.ReadInteger("a"), 2);
+        EXPECT_EQ(other.ReadString("s"), "text");
+        EXPECT_FALSE(other.ValueExists("Gone"));
+        EXPECT_TRUE(other.KeyExists("\\New\\Sub"));
+    }
+    EXPECT_EQ(saves.Count(), 1);
+    TRegistry after;
+    ASSERT_TRUE(after.OpenKey("\\K", false));
+    EXPECT_EQ(after.ReadInteger("a"), 2);
+    EXPECT_EQ(after.ReadString("s"), "text");
+    EXPECT_EQ(after.ReadInteger("Kept"), 1);
+    EXPECT_FALSE(after.ValueExists("Gone"));
+    EXPECT_TRUE(after.KeyExists("\\New\\Sub"));
+
+    { // a batch that only reads writes nothing
+        TRegistryBatch idle;
+        EXPECT_EQ(after.ReadInteger("a"), 2);
+    }
+    EXPECT_EQ(saves.Count(), 1);
+}
+
+TEST(TRegistryBatch, KeepsWhatAnotherProcessWroteMeanwhileUnlessTheBatchChangedItToo) {
+    TempHive hive;
+    hive.Write("[K]\n\"Mine\"=dword:00000001\n\"Theirs\"=dword:00000001\n\"Dropped\"=dword:00000001\n"
+               "[Old]\n\"v\"=dword:00000001\n");
+    TRegistry reg;
+    TRegistryBatch batch;
+    ASSERT_TRUE(reg.OpenKey("\\K", false));
+    reg.WriteInteger("Mine", 2);
+    EXPECT_TRUE(reg.DeleteValue("Dropped"));
+    EXPECT_TRUE(reg.DeleteKey("\\Old"));
+    // another process saves the file before this batch ends
+    hive.Write("[K]\n\"Mine\"=dword:00000007\n\"Theirs\"=dword:00000005\n\"Dropped\"=dword:00000001\n"
+               "[Old]\n\"v\"=dword:00000001\n[Other]\n\"x\"=\"y\"\n");
+    batch.Commit();
+    TRegistry after;
+    ASSERT_TRUE(after.OpenKey("\\K", false));
+    EXPECT_EQ(after.ReadInteger("Mine"), 2);
+    EXPECT_EQ(after.ReadInteger("Theirs"), 5);
+    EXPECT_FALSE(after.ValueExists("Dropped"));
+    EXPECT_FALSE(after.KeyExists("\\Old"));
+    ASSERT_TRUE(after.OpenKey("\\Other", false));
+    EXPECT_EQ(after.ReadString("x"), "y");
+}
+
+TEST(TRegistryBatch, AWriteAReadOnlyFileCannotTakeFailsAtOnceAndLeavesTheBatchAsItWas) {
+    TempHive hive;
+    hive.Write("[K]\n\"a\"=dword:00000001\n");
+    const std::string before = hive.Text();
+    ::chmod(hive.Path().c_str(), 0444);
+    TRegistry reg;
+    {
+        TRegistryBatch batch;
+        ASSERT_TRUE(reg.OpenKey("\\K", false));
+        EXPECT_THROW(reg.WriteInteger("a", 2), ERegistryException);
+        EXPECT_EQ(reg.ReadInteger("a"), 1);
+        EXPECT_NO_THROW(batch.Commit()) << "nothing to save";
+    }
+    EXPECT_EQ(hive.Text(), before);
+    ::chmod(hive.Path().c_str(), 0600);
+}
+
+// A save killed at each of its steps leaves a file that reads whole: the old
+// one up to the rename, the new one after it.
+TEST(TRegistryBatch, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+    const std::string old = "[K]\n\"v\"=dword:00000001\n";
+    for (THiveSaveStage stage : {THiveSaveStage::TempCreated, THiveSaveStage::TempWritten,
+                                 THiveSaveStage::TempSynced, THiveSaveStage::Renamed}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        TempHive hive;
+        hive.Write(old);
+        EXPECT_EXIT(
+            {
+                SetHiveSaveObserver([stage](const std::string&, THiveSaveStage now) {
+                    if (now == stage) std::_Exit(9);
+                });
+                TRegistryBatch batch;
+                TRegistry reg;
+                if (reg.OpenKey("\\K", true))
+                    for (int i = 0; i < 200; ++i)
+                        reg.WriteString("v" + std::to_string(i), std::string(100, 'a' + i % 26));
+                batch.Commit();
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(9), "");
+        ClearHiveProblems();
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\K", false));
+        EXPECT_TRUE(HiveProblems().empty()) << HiveProblems()[0];
+        if (stage == THiveSaveStage::Renamed) {
+            EXPECT_EQ(reg.ReadString("v0"), std::string(100, 'a'));
+            EXPECT_EQ(reg.ReadString("v199"), std::string(100, 'a' + 199 % 26));
+        } else {
+            EXPECT_EQ(hive.Text(), old);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Registry.h"
 #include "platform/Services.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
@@ -216,4 +217,25 @@ class TempHive {
     TempDir FDir;
     std::string FPath;
     std::unique_ptr<ScopedEnv> FEnv;
+};
+
+// Counts the hive saves this process completes (the file renamed into place)
+// for its lifetime.
+class HiveSaveCounter {
+  public:
+    HiveSaveCounter() {
+        FPrevious = SetHiveSaveObserver([this](const std::string& file, THiveSaveStage stage) {
+            if (stage == THiveSaveStage::Renamed) FFiles.push_back(file);
+        });
+    }
+    ~HiveSaveCounter() { SetHiveSaveObserver(std::move(FPrevious)); }
+    HiveSaveCounter(const HiveSaveCounter&) = delete;
+    HiveSaveCounter& operator=(const HiveSaveCounter&) = delete;
+    int Count() const { return static_cast<int>(FFiles.size()); }
+    // The files saved, in order.
+    const std::vector<std::string>& Files() const { return FFiles; }
+
+  private:
+    THiveSaveObserver FPrevious;
+    std::vector<std::string> FFiles;
 };

@@ -1,6 +1,7 @@
 // The settings store over the per-user hive.
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -194,6 +195,24 @@ TEST_F(SettingsStore, UnparseableHiveGivesDefaultsAndIsKept) {
         if (name.rfind("settings.reg.bad-", 0) == 0) ++kept;
     EXPECT_EQ(kept, 1);
     ClearHiveProblems();
+}
+
+TEST_F(SettingsStore, ASaveBatchThatCannotBeWrittenGivesItsReasonAsTheWriteError) {
+    HiveSaveCounter saves;
+    {
+        TGetInfoFromRegistry::TSaveBatch batch(Store);
+        EXPECT_TRUE(Store.SetIntegerInRegistry("Count", 3));
+        EXPECT_TRUE(Store.SetStringInRegistry("Name", "n"));
+        EXPECT_EQ(Store.GetIntegerFromRegistry("Count"), 3) << "read back before the save";
+        // the temporary file's name is taken by a folder: the save must fail
+        ASSERT_TRUE(ForceDirectories(Hive.Path() + ".tmp" + std::to_string(::getpid())));
+    }
+    EXPECT_EQ(saves.Count(), 0);
+    EXPECT_NE(Store.WriteError().find("Failed to write settings file"), std::string::npos)
+        << Store.WriteError();
+    EXPECT_FALSE(Hive.Exists());
+    Store.ClearWriteError();
+    RemoveDir(Hive.Path() + ".tmp" + std::to_string(::getpid()));
 }
 
 } // namespace
