@@ -64,6 +64,12 @@ TEST(JoinAdjacentArcsWithSameRadius, PairsOfOneCircleOnly) {
     AddArcByAngles(*sBend, 4, 0, 2, 180, 270);
     sBend->JoinAdjacentArcsWithSameRadius(0.001);
     EXPECT_EQ(sBend->Count(), 2);
+    // Equal radii running the same way about different centres: no joining.
+    auto apart = NewList();
+    AddArcByAngles(*apart, 0, 0, 2, 0, 60);
+    AddArcByAngles(*apart, 5, 0, 2, 60, 120);
+    apart->JoinAdjacentArcsWithSameRadius(0.001);
+    EXPECT_EQ(apart->Count(), 2);
     auto opposite = NewList();
     AddArcByAngles(*opposite, 0, 0, 2, 0, 60);
     AddArcByAngles(*opposite, 0, 0, 2, 60, 120, true);

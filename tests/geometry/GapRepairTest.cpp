@@ -52,6 +52,19 @@ TEST(CorrectEndPoints, ArcPairs) {
     EXPECT_EQ(Coordinates(*concentric), before);
     EXPECT_EQ(concentric->GetRecord(0)->Comment, "");
 
+    // Nor do circles one inside the other (centres 1 apart, radii 5 and
+    // 3.9), though the ends lie within the tolerance: the point the
+    // intersection gives them on the centre line, (5.395, 0), is on neither
+    // circle, and the pair stays open.
+    auto nested = NewList();
+    AddArcByAngles(*nested, 0, 0, 5, 180, 360);
+    AddArcByAngles(*nested, 1, 0, 3.9, 0, 180);
+    nested->AddLine(nested->GetRecord(1)->X2, nested->GetRecord(1)->Y2, nested->GetRecord(0)->X1,
+                    nested->GetRecord(0)->Y1);
+    const auto nestedBefore = Coordinates(*nested);
+    EXPECT_FALSE(nested->CorrectEndPoints(0.5));
+    EXPECT_EQ(Coordinates(*nested), nestedBefore);
+
     // Intersecting circles meet at the intersection near the first arc's end.
     auto meeting = NewList();
     AddArcByAngles(*meeting, 0, 0, 5, 270, 36.87);
@@ -91,6 +104,16 @@ TEST(FixSingleShapeAndReCalculateEndPoints, ListKeptWhenTheyCannotClose) {
     const auto before = Coordinates(*open);
     EXPECT_GT(open->FixSingleShape(0.01), 0);
     EXPECT_EQ(Coordinates(*open), before);
+
+    // One gap that closes beside one that stays open: the list is replaced
+    // only when every gap closed, so the closable one stays as it was too.
+    auto half = NewList();
+    half->AddLine(0, 0, 10, 0);
+    half->AddLine(10.5, 0, 10, 10);
+    half->AddLine(10, 10.001, 0, 0);
+    const auto halfBefore = Coordinates(*half);
+    EXPECT_EQ(half->FixSingleShape(0.01), 1);
+    EXPECT_EQ(Coordinates(*half), halfBefore);
     EXPECT_FALSE(open->ReCalculateEndPoints(0.01));
     EXPECT_EQ(Coordinates(*open), before);
 

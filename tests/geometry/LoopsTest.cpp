@@ -65,6 +65,18 @@ TEST(ShapeIsClockwiseTest, TellsTheTwoDirectionsApart) {
     EXPECT_FALSE(Square(0, 0, 10, false)->ShapeIsClockwiseTest());
     EXPECT_TRUE(Square(-20, -20, 10, true)->ShapeIsClockwiseTest());
     EXPECT_FALSE(Square(-20, -20, 10, false)->ShapeIsClockwiseTest());
+    // A clockwise triangle whose extreme element is slanted: its ends are
+    // measured from the low corner of the loop's box, so that the answer
+    // does not change with where the loop lies (from the origin, the
+    // triangle near (-100, -100) would be taken as counter-clockwise).
+    for (double at : {0.0, -100.0, 100.0}) {
+        auto triangle = NewList();
+        triangle->AddLine(at, at, at + 5, at + 10);
+        triangle->AddLine(at + 5, at + 10, at + 10, at);
+        triangle->AddLine(at + 10, at, at, at);
+        EXPECT_TRUE(triangle->ShapeIsClockwiseTest()) << at;
+        EXPECT_TRUE(TBoardOutlineObjectList::ShapeInListIsClockwiseTest(*triangle, false)) << at;
+    }
     auto one = NewList();
     one->AddLine(0, 0, 1, 0);
     EXPECT_FALSE(one->ShapeIsClockwiseTest());

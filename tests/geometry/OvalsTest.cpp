@@ -50,6 +50,27 @@ TEST(IsOvalShapeTestExt, NotParallelSidesLeaveTheListWhicheverComesFirst) {
         EXPECT_FALSE(l->IsOvalShapeTestExt(0.001)) << leftFirst;
         EXPECT_EQ(Coordinates(*l), before) << leftFirst;
     }
+    // Sides that are not parallel (gradients 0 and +-0.1) between half
+    // circles of radii 5 and 4: both arcs are found, and the parallel test
+    // alone turns the shape down, whichever side has the larger gradient.
+    for (double sign : {1.0, -1.0}) {
+        auto l = NewList();
+        auto chords = [&](double cx, double cy, double r, double a0) {
+            for (int k = 0; k < 6; ++k) {
+                const double s = (a0 + 30 * k) * Deg, e = (a0 + 30 * (k + 1)) * Deg;
+                l->AddLine(cx + r * std::cos(s), sign * (cy + r * std::sin(s)), cx + r * std::cos(e),
+                           sign * (cy + r * std::sin(e)));
+            }
+        };
+        l->AddLine(0, 0, 20, 0);
+        chords(20, 5, 5, -90);
+        l->AddLine(20, sign * 10, 0, sign * 8);
+        chords(0, 4, 4, 90);
+        const auto before = Coordinates(*l);
+        EXPECT_FALSE(l->IsOvalShapeTestExt(0.001)) << sign;
+        EXPECT_EQ(Coordinates(*l), before) << sign;
+    }
+
     auto seven = NewList();
     for (int k = 0; k < 7; ++k)
         seven->AddLine(k, 0, k + 1, 0);

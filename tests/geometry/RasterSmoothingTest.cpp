@@ -173,6 +173,20 @@ TEST(SmoothBitMapShape, NarrowStepsAfterVerticalsMergeAndEveryElementIsAtFullSca
         EXPECT_NEAR(e.Y2, expected[i][3], 1e-6) << i;
     }
 
+    // The last comparison merges the last element into the vertical before
+    // it: that element is in the merged line and is not added again.
+    auto mergedLast = NewList();
+    mergedLast->AddLine(0, 0, 1000000, 0);
+    mergedLast->AddLine(1000000, 0, 1000000, 50000);
+    mergedLast->AddLine(1000000, 50000, 1100000, 50000);
+    mergedLast->SmoothBitMapShape();
+    ASSERT_EQ(mergedLast->Count(), 2);
+    EXPECT_NEAR(mergedLast->GetRecord(0)->X2, 1000000, 1e-6);
+    EXPECT_NEAR(mergedLast->GetRecord(1)->X1, 1000000, 1e-6);
+    EXPECT_NEAR(mergedLast->GetRecord(1)->Y1, 0, 1e-6);
+    EXPECT_NEAR(mergedLast->GetRecord(1)->X2, 1100000, 1e-6);
+    EXPECT_NEAR(mergedLast->GetRecord(1)->Y2, 50000, 1e-6);
+
     TBoardOutlineObjectList empty;
     EXPECT_FALSE(empty.SmoothBitMapShape());
     EXPECT_EQ(empty.Count(), 0);
