@@ -127,6 +127,9 @@ class TIdfImportFormV4 : public TModalForm {
     // One error-log line when settings could not be written (the reason of
     // the first write that failed), not repeated by later runs.
     void ReportUnsavedSettings();
+    // An error that keeps a run from starting: shown in an error box and kept
+    // as an error-log line, so it is still there once the box is closed.
+    void ReportRunStopped(const std::string& Text);
     void AdviseErrorsOrCloseExt(bool BeforeImport, bool Update);
     std::string GetBoardName();
     std::string GetVer();
@@ -632,7 +635,7 @@ class TIdfImportFormV4 : public TModalForm {
     std::unique_ptr<TIdfFile> NewModelLikeCurrent();
     // Before a run is prepared: reads the default part height and checks the
     // heights and the board thickness. A text that is not a number is shown
-    // in an error box and gives false.
+    // in an error box, kept in the error log, and gives false.
     bool TakeLengthTexts();
     // Checks a log view's radio button and fills the log memo.
     void SelectLogView(QRadioButton* View);

@@ -302,7 +302,7 @@ bool TIdfImportFormV4::TakeLengthTexts() {
         const std::string thickness = BrdThicknessEdit->text().toStdString();
         if (!thickness.empty()) StrToFloat(thickness);
     } catch (const EConvertError& e) {
-        ShowException(e);
+        ReportRunStopped(e.what());
         return false;
     }
     return true;
@@ -326,8 +326,7 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
     AssignFileNames();
     if (!CheckAndCreateAssemblyDirectory()) return false;
     if (!DirectoryExists(FCreatedPartsPath) && !CreateDir(ExcludeTrailingPathDelimiter(FCreatedPartsPath))) {
-        Prompts().MessageDlg("Could not create the Auto Parts folder " + FCreatedPartsPath, mtError,
-                             TMsgDlgButtons{mbOK});
+        ReportRunStopped("Could not create the Auto Parts folder " + FCreatedPartsPath);
         return false;
     }
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();
@@ -343,6 +342,11 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
     ApplyHeightGridToSections();
     UpdateBoardThickness(true);
     return true;
+}
+
+void TIdfImportFormV4::ReportRunStopped(const std::string& Text) {
+    FImportIDF->FErrorLog.Add(Text);
+    Prompts().MessageDlg(Text, mtError, TMsgDlgButtons{mbOK});
 }
 
 void TIdfImportFormV4::ReportUnsavedSettings() {

@@ -34,21 +34,21 @@ void TIdfImportFormV4::AssignFileNames() {
 bool TIdfImportFormV4::CheckAndCreateAssemblyDirectory() {
     const std::string folder = ExtractFilePath(FAssemblyFilename);
     if (FAssemblyFilename.empty() || Trim(AssemblyPathEdit->text().toStdString()).empty()) {
-        Prompts().MessageDlg("Assembly field is empty", mtError, TMsgDlgButtons{mbOK});
+        ReportRunStopped("Assembly field is empty");
         return false;
     }
     if (!IsAbsolutePath(folder)) {
-        Prompts().MessageDlg("No Drive specified in Assembly field", mtError, TMsgDlgButtons{mbOK});
+        ReportRunStopped("No Drive specified in Assembly field");
         return false;
     }
     const std::string bare = ExcludeTrailingPathDelimiter(folder);
     if (bare.empty() || bare == "/") {
-        Prompts().MessageDlg("The Assembly folder cannot be the root folder", mtError, TMsgDlgButtons{mbOK});
+        ReportRunStopped("The Assembly folder cannot be the root folder");
         return false;
     }
     // Only the last level is created.
     if (!DirectoryExists(folder) && !CreateDir(bare)) {
-        Prompts().MessageDlg("Could not create the Assembly folder " + folder, mtError, TMsgDlgButtons{mbOK});
+        ReportRunStopped("Could not create the Assembly folder " + folder);
         return false;
     }
     return DirectoryExists(folder);

@@ -514,10 +514,15 @@ TEST_F(DialogTest, AssemblyFolderMustBeAnAbsoluteFolderThatCanBeCreated) {
         std::string Folder;
         std::string Message;
     };
+    // A file where the Auto Parts folder should go.
+    Dir.Write("blocked/boardAutoParts", "x");
     const Case cases[] = {
         {"relative/folder/", "No Drive specified in Assembly field"},
         {"/", "The Assembly folder cannot be the root folder"},
-        {Dir.Path() + "missing/deeper/", "Could not create the Assembly folder"},
+        {Dir.Path() + "missing/deeper/",
+         "Could not create the Assembly folder " + Dir.Path() + "missing/deeper/"},
+        {Dir.Path() + "blocked/",
+         "Could not create the Auto Parts folder " + Dir.Path() + "blocked/boardAutoParts/"},
     };
     for (const Case& c : cases) {
         f.AssemblyPathEdit->setText(QString::fromStdString(c.Folder));
@@ -526,6 +531,8 @@ TEST_F(DialogTest, AssemblyFolderMustBeAnAbsoluteFolderThatCanBeCreated) {
         EXPECT_FALSE(f.fOkToContinue) << c.Folder;
         EXPECT_EQ(f.ModalResult(), mrNone) << c.Folder;
         EXPECT_FALSE(Reg.EntryExists("ImportFormLeft")) << "nothing is stored when the folder is refused";
+        // The reason outlives its box: it is in the Error view too.
+        EXPECT_EQ(f.FImportIDF->FErrorLog.Last(), c.Message) << c.Folder;
     }
     EXPECT_FALSE(DirectoryExists(Dir.Path() + "missing"));
 
@@ -556,6 +563,7 @@ TEST_F(DialogTest, ANonNumericDefaultHeightOrHeightKeepsTheDialogOpen) {
     f.ImportButton->click();
     EXPECT_FALSE(f.fOkToContinue);
     EXPECT_FALSE(Reg.EntryExists("ImportDefaultHeight"));
+    EXPECT_EQ(f.FImportIDF->FErrorLog.Last(), "'abc' is not a valid floating point value");
 
     // A second press that fails after a good one does not build.
     TIdfImportFormV4::SetCell(f.HeightGrid, 1, 1, "0.500");
