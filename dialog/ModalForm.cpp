@@ -67,6 +67,7 @@ void TModalForm::ApplyPlacement() {
 }
 
 void TModalForm::showEvent(QShowEvent* event) {
+    FWasShown = true;
     QDialog::showEvent(event);
     ApplyPlacement();
 }

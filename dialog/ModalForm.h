@@ -65,6 +65,9 @@ class TModalForm : public QDialog {
     // screen), within its available area.
     QPoint WindowPosition() const;
     void PlaceWindow(int Left, int Top);
+    // Whether the form has been on the screen: a form that never was has no
+    // position of its own to store.
+    bool WasShown() const { return FWasShown; }
 
   protected:
     // One row of a form's event table. A row without a handler only sets
@@ -104,6 +107,7 @@ class TModalForm : public QDialog {
     std::vector<TBoundEvent> FFilteredEvents;
     // The frame position PlaceWindow was given, until it is applied.
     std::optional<QPoint> FPlacement;
+    bool FWasShown = false;
 };
 
 template <class F> void TModalForm::RunHandler(F&& handler) {

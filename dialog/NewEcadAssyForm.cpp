@@ -44,6 +44,8 @@ void TNewEcadAssy::SaveRegSettings() {
     // An empty path never erases the folder used last.
     if (!AssembyPath->text().isEmpty())
         FReg->SetStringInRegistry("LastEcadAssemblyPath", AssembyPath->text().toStdString());
+    // A form that was never shown keeps the stored position.
+    if (!WasShown()) return;
     FReg->SetIntegerInRegistry("NewEcadFormTop", WindowPosition().y());
     FReg->SetIntegerInRegistry("NewEcadFormLeft", WindowPosition().x());
 }

@@ -108,6 +108,13 @@ TEST_F(NewEcadAssyTest, SettingsComeBackAndAnEmptyPathNeverErasesTheLastOne) {
         form.AssembyPath->setText("/data/Next");
     }
     EXPECT_EQ(reg.GetStringFromRegistry("LastEcadAssemblyPath"), "/data/Next");
+
+    // A form that is never shown leaves the stored corner alone.
+    reg.SetIntegerInRegistry("NewEcadFormTop", 100);
+    reg.SetIntegerInRegistry("NewEcadFormLeft", 120);
+    { TNewEcadAssy form(&reg); }
+    EXPECT_EQ(reg.GetIntegerFromRegistryExt("NewEcadFormLeft", 0), 120);
+    EXPECT_EQ(reg.GetIntegerFromRegistryExt("NewEcadFormTop", 0), 100);
 }
 
 TEST_F(NewEcadAssyTest, BrowseStartsAtTheRootAndCancelLeavesTheEdit) {
