@@ -40,6 +40,7 @@ TEST_F(DialogTest, AdviseErrorsOrCloseKeepsTheDialogOpenOnErrors) {
     Form->show();
     Form->PageControl1->setVisible(false);
     Form->FImportIDF->ErrorLog().Add("Board outline missing");
+    Form->SetModalResult(mrOk); // set back to none, not left as it was
     Prompts->ExpectMessage(mrOk,
                            "There were errors during the Import process.\r\nView error log for details.");
     Form->AdviseErrorsOrClose();

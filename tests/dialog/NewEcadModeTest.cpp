@@ -235,6 +235,7 @@ TEST_F(DialogTest, NewECadAssemblyModeShowsTheSampleBoardWithoutLibraryControls)
         EXPECT_EQ(f.Label5->text().toStdString(), "Assembly Dir.");
         EXPECT_EQ(f.AssemblyPathEdit->toolTip().toStdString(), "Directory where Assembly is created");
         EXPECT_FALSE(f.BoardFilePathEdit->isReadOnly());
+        EXPECT_FALSE(f.HoleFilterCb->isChecked());
         for (QWidget* w : std::initializer_list<QWidget*>{
                  f.Label2, f.LibraryFilePathEdit, f.LibraryFilePathButton, f.BoardFilePathButton,
                  f.UpdateButton, f.UseLibParts, f.UseXrefCheckbox, f.SearchSubDirs, f.ReUseCreatedParts,
@@ -245,6 +246,7 @@ TEST_F(DialogTest, NewECadAssemblyModeShowsTheSampleBoardWithoutLibraryControls)
         EXPECT_EQ(f.CountSectionsOfType(stDRILLED_HOLES), 1);
         f.CloseModal(mrCancel);
     });
+    f.HoleFilterCb->setChecked(true);
     f.CreateNewECadAssemblyWithOptions();
     EXPECT_TRUE(checked);
 }
