@@ -117,7 +117,7 @@ void WritePlacementTo(TStringList& Target, TSection& Section, const TWriteParams
         std::string line = Length(r.X, Section, p) + " " + Length(r.Y, Section, p);
         if (p.Idf3()) line += " " + Length(r.Offset, Section, p);
         line += Layout.BeforeRotation + IdfNumberText(r.Rotation, p.Precision) + " " + LayerTypeName(r.Side) +
-                " " + OwnerTypeName(r.Status);
+                " " + IdfPlacementStatusWord(r.Status, p.Idf3() ? 3 : 2);
         Target.Add(line);
     }
     Target.Add(SectionEndLine(stPLACEMENT));

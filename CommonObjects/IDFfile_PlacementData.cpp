@@ -3,6 +3,7 @@
 // library sections (package outlines, bodies, STEP models) built from a
 // placement list for writing.
 #include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IDFfile_WriteRules.h"
 #include "CommonObjects/IdfPartPlacement.h"
 #include "platform/SysUtils.h"
 #include "utils/WinUtils.h"
@@ -148,8 +149,8 @@ void TIdfFile::CreateLibEntriesForBodies(const TIdfPartPlacementObject& aObj, TU
         section.SetOffset(body.Offset);
         section.SetBodyColour(static_cast<int>(body.Colour));
         if (firstKind == etCylinder)
-            section.SetCylOrSphereData(FloatToStr(body.CylRx) + "|" + FloatToStr(body.CylRy) + "|" +
-                                       body.BodyBasePlaneId);
+            section.SetCylOrSphereData(IdfGeneralNumberText(body.CylRx) + "|" +
+                                       IdfGeneralNumberText(body.CylRy) + "|" + body.BodyBasePlaneId);
         else if (firstKind == etSphere)
             section.SetCylOrSphereData("Sphere");
     }

@@ -313,7 +313,8 @@ void TSection::ParsePlacement(TIdfFile& Idf, const TSearchStringList& DataString
             rec->Offset = 0;
             rec->Rotation = LocalFloat(b[2]);
             rec->Side = LayerTypeFromWord(b[3]);
-            rec->Status = OwnerTypeFromWord(b[4]);
+            // IDF 2 calls a placement the MCAD side owns FIXED.
+            rec->Status = SameText(b[4], "FIXED") ? otMCAD : OwnerTypeFromWord(b[4]);
         }
         Add(std::move(rec));
     }

@@ -9,17 +9,41 @@
 #include "utils/IdfStrUtils.h"
 #include "utils/MathUtils.h"
 
+namespace {
+
+// "-0.000" and the like lose their sign: a value that shows as zero is zero.
+std::string WithoutNegativeZero(std::string Text) {
+    if (!Text.empty() && Text[0] == '-' && Text.find_first_not_of("0.", 1) == std::string::npos)
+        Text.erase(0, 1);
+    return Text;
+}
+
+} // namespace
+
 std::string IdfNumberText(double Value, int Precision) {
-    return Format("%0.*f", Precision, Value); // Format never follows the C locale
+    return WithoutNegativeZero(Format("%0.*f", Precision, Value)); // Format never follows the C locale
 }
 
 std::string IdfGeneralNumberText(double Value) {
     // The general form carries no thousands separator, so the decimal
     // separator is the only character that can differ from ".".
-    std::string text = FloatToStr(Value);
+    std::string text = FloatToStr(Value == 0 ? 0.0 : Value);
     for (char& c : text)
         if (c == DecimalSeparator()) c = '.';
     return text;
+}
+
+std::string IdfCylOrSphereText(const std::string& Data) {
+    if (Data.empty()) return Data;
+    TStringList parts;
+    SplitToStringList(Data, '|', parts);
+    if (parts.Count() != 3) return Data;
+    try {
+        return IdfGeneralNumberText(StrToFloat(LocaliseDecimalSeparator(parts[0]))) + "|" +
+               IdfGeneralNumberText(StrToFloat(LocaliseDecimalSeparator(parts[1]))) + "|" + parts[2];
+    } catch (const Exception&) {
+        return Data; // not a cylinder's rotations: the text as it is
+    }
 }
 
 namespace {
@@ -58,7 +82,17 @@ std::string IdfLengthText(double Value, TUnitsType From, TUnitsType To, int Prec
 }
 
 std::string IdfTextField(const std::string& Text) {
-    return QuoteIfNeeded(BlankControlChars(Text));
+    // IDF has no escape for a double quote: one inside a field would end it.
+    std::string text = BlankControlChars(Text);
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return QuoteIfNeeded(text);
+}
+
+std::string IdfPlacementStatusWord(TOwnerType Status, int Version) {
+    // IDF 2 knows PLACED, UNPLACED and FIXED; ECAD and MCAD came with 3.0.
+    if (Version <= 2 && Status == otECAD) return "PLACED";
+    if (Version <= 2 && Status == otMCAD) return "FIXED";
+    return OwnerTypeName(Status);
 }
 
 std::string IdfWordOr(const std::string& Name, const char* Default) {
@@ -104,7 +138,8 @@ std::string HeaderFieldText(const THeaderField& Field, const TSection& s, int Pr
     case THeaderRole::Colour:
         return IntToStr(s.FBodyColour);
     case THeaderRole::CylOrSphere:
-        return s.FCylOrSphereData.empty() ? std::string() : IdfTextField(s.FCylOrSphereData);
+        return s.FCylOrSphereData.empty() ? std::string()
+                                          : IdfTextField(IdfCylOrSphereText(s.FCylOrSphereData));
     case THeaderRole::Position: {
         const double position[] = {s.FXoffset, s.FYoffset, s.FZOffset, s.FXRot, s.FYRot, s.FZRot};
         return Field.Index < std::size(position) ? IdfGeneralNumberText(position[Field.Index])

@@ -13,14 +13,21 @@ std::string IdfNumberText(double Value, int Precision);
 // The shortest general text of the number (up to 15 significant digits),
 // with ".".
 std::string IdfGeneralNumberText(double Value);
+// A body's cylinder-or-sphere text with its two rotations in that general
+// form ("90.5|0|XY"); any other text as it is.
+std::string IdfCylOrSphereText(const std::string& Data);
 // A length converted from the unit From into To, through metres, with the
 // reader's own factors (TNM is 1e-9 metre; a length without unit counts as
 // metres, as the reader reads it). Unchanged when the units are the same.
 double IdfConvertLength(double Value, TUnitsType From, TUnitsType To);
 std::string IdfLengthText(double Value, TUnitsType From, TUnitsType To, int Precision);
-// A name or text field: control characters written as blanks, then in
-// double quotes when it is empty or holds a comma or a blank.
+// A name or text field: control characters written as blanks and double
+// quotes as apostrophes, then in double quotes when it is empty or holds a
+// comma or a blank.
 std::string IdfTextField(const std::string& Text);
+// A placement's status word in the version: in IDF 2, ECAD is written as
+// PLACED and MCAD as FIXED.
+std::string IdfPlacementStatusWord(TOwnerType Status, int Version);
 // An enumeration word; for a value the reader did not know (its name is
 // empty) the reader's own default word.
 std::string IdfWordOr(const std::string& Name, const char* Default);

@@ -78,12 +78,14 @@ TEST(IdfWriter, SampleBoardIsWrittenBackByteForByte) {
 TEST(IdfWriter, LengthsAreConvertedAndAlwaysWrittenWithADot) {
     auto s = Section(stOTHER_OUTLINE, utMM);
     s->Add(Rec(rtLINE, 2.54, -1.27));
+    s->Add(Rec(rtLINE, -0.00001, 0)); // rounds to zero: no sign
     for (char separator : {'.', ','}) {
         ScopedDecimalSeparator sep(separator);
         TIdfFile idf;
         TStringList out;
         idf.AddSectionData(*s, out, 3, utMM, utTHOU);
-        EXPECT_EQ(Lines(out), std::vector<std::string>{"0 100.000 -50.000 0.000"}) << separator;
+        EXPECT_EQ(Lines(out), (std::vector<std::string>{"0 100.000 -50.000 0.000", "0 0.000 0.000 0.000"}))
+            << separator;
     }
     // A TNM length converts with the reader's factor both ways.
     TIdfFile idf;
@@ -92,7 +94,8 @@ TEST(IdfWriter, LengthsAreConvertedAndAlwaysWrittenWithADot) {
     tnm->Add(Rec(rtLINE, 2540000, 0));
     idf.AddSectionData(*tnm, out, 3, utTNM, utMM);
     idf.AddSectionData(*s, out, 1, utMM, utTNM);
-    EXPECT_EQ(Lines(out), (std::vector<std::string>{"0 2.540 0.000 0.000", "0 2540000.0 -1270000.0 0.0"}));
+    EXPECT_EQ(Lines(out), (std::vector<std::string>{"0 2.540 0.000 0.000", "0 2540000.0 -1270000.0 0.0",
+                                                    "0 -10.0 0.0 0.0"}));
 }
 
 TEST(IdfWriter, LoopPointAnglesByRecordKind) {
@@ -174,6 +177,40 @@ TEST(IdfWriter, Idf2Layouts) {
     EXPECT_EQ(LineAfter(out3, ".NOTES"), "20.000 5.000 1.500 30.000 \"Board rev 2, do not scale\"");
     // The reader made the package name a file name.
     EXPECT_EQ(LineAfter(out3, "\"SO 8_narrow\" NE555 U12"), "40.000 10.000 0.500 -90.000 BOTTOM ECAD");
+}
+
+// IDF 2 names a placement's status PLACED, UNPLACED or FIXED; ECAD and MCAD
+// came with IDF 3.
+TEST(IdfWriter, Idf2PlacementStatusWords) {
+    TIdfFile idf;
+    idf.SetOutputUnits(utMM);
+    ASSERT_TRUE(LoadFixture(idf, "status2.emn", "mm2.emp"));
+    EXPECT_EQ(idf.ErrorLog().Count(), 0) << idf.ErrorLog().Text();
+    TSection* placement = idf.FindFirstSection(stPLACEMENT);
+    ASSERT_NE(placement, nullptr);
+    ASSERT_EQ(placement->Count(), 3);
+    EXPECT_EQ(placement->Items(2)->Status, otMCAD); // FIXED
+    placement->Items(0)->Status = otECAD;           // as an IDF 3 file has it
+
+    TStringList brd2, lib2, brd3, lib3;
+    ASSERT_TRUE(idf.SaveIdfToLists(2, utMM, 1, brd2, lib2));
+    ASSERT_TRUE(idf.SaveIdfToLists(3, utMM, 1, brd3, lib3));
+    const std::vector<std::string> out2 = Lines(brd2), out3 = Lines(brd3);
+    EXPECT_EQ(LineAfter(out2, "DIP8 LM358 U1"), "10.0 20.0 45.0 TOP PLACED");
+    EXPECT_EQ(LineAfter(out2, "SOT23 BC847 Q1"), "30.0 20.0 -90.0 BOTTOM UNPLACED");
+    EXPECT_EQ(LineAfter(out2, "DIP8 LM358 U2"), "40.0 10.0 0.0 TOP FIXED");
+    EXPECT_EQ(LineAfter(out3, "DIP8 LM358 U1"), "10.0 20.0 0.0 45.0 TOP ECAD");
+    EXPECT_EQ(LineAfter(out3, "DIP8 LM358 U2"), "40.0 10.0 0.0 0.0 TOP MCAD");
+
+    TIdfFile back;
+    ASSERT_TRUE(back.LoadFiles(brd2, lib2));
+    EXPECT_EQ(back.ErrorLog().Count(), 0) << back.ErrorLog().Text();
+    TSection* read = back.FindFirstSection(stPLACEMENT);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Count(), 3);
+    EXPECT_EQ(read->Items(0)->Status, otPLACED);
+    EXPECT_EQ(read->Items(1)->Status, otUNPLACED);
+    EXPECT_EQ(read->Items(2)->Status, otMCAD);
 }
 
 TEST(IdfWriter, FixedOrderAndListOrderBoardFiles) {
@@ -284,10 +321,20 @@ TEST(IdfWriter, TextFieldsStayOneFieldOfOneRecord) {
     hole->HoleType = htPIN;
     hole->HoleOwner = otECAD;
     holes->Add(std::move(hole));
-    Model m{notes, holes};
+    // IDF has no escape for a double quote: it is written as an apostrophe.
+    auto placement = Section(stPLACEMENT);
+    auto part = Rec(rtPLACEMENT, 5, 5);
+    part->PackageName = "\"LEAD";
+    part->PartNo = "PN \"X\"";
+    part->Designator = "Q\"5";
+    part->Side = ltTOP;
+    part->Status = otPLACED;
+    placement->Add(std::move(part));
+    Model m{notes, holes, placement};
     TStringList brd, lib;
     ASSERT_TRUE(m.idf.SaveIdfToLists(3, utMM, 1, brd, lib));
     EXPECT_TRUE(Holds(Lines(brd), "1.0 1.0 1.0 PTH \"J 1\" PIN ECAD"));
+    EXPECT_TRUE(Holds(Lines(brd), "'LEAD \"PN 'X'\" Q'5")) << brd.Text();
 
     TIdfFile back;
     ASSERT_TRUE(back.LoadFiles(brd, lib));
@@ -300,6 +347,12 @@ TEST(IdfWriter, TextFieldsStayOneFieldOfOneRecord) {
     ASSERT_EQ(readHoles->Count(), 1);
     EXPECT_EQ(readHoles->Items(0)->AssocPart, apDESIGNATOR);
     EXPECT_EQ(readHoles->Items(0)->Designator, "J 1");
+    TSection* readPlacement = back.FindFirstSection(stPLACEMENT);
+    ASSERT_NE(readPlacement, nullptr);
+    ASSERT_EQ(readPlacement->Count(), 1);
+    EXPECT_EQ(readPlacement->Items(0)->PackageName, "'LEAD");
+    EXPECT_EQ(readPlacement->Items(0)->PartNo, "PN 'X'");
+    EXPECT_EQ(readPlacement->Items(0)->Designator, "Q'5");
 }
 
 TEST(IdfWriter, OtherOutlineToListLeavesTheBoardLines) {
@@ -358,9 +411,10 @@ TEST(IdfWriter, LibraryEntries) {
         EXPECT_EQ(out[10], "1.5 0 0 0 1E-7 90");
         EXPECT_EQ(out[11], ".END_STEPMODEL");
     }
-    body->SetCylOrSphereData("90|0|XY");
+    // a cylinder's rotations as made under the "," separator
+    body->SetCylOrSphereData("90,5|-0|XY");
     m.idf.WriteLibraryFileData(3, 2, utMM);
-    EXPECT_EQ(m.idf.LibStrings()[4], "CAP \"C 1\" MM 11.00 0.50 255 90|0|XY");
+    EXPECT_EQ(m.idf.LibStrings()[4], "CAP \"C 1\" MM 11.00 0.50 255 90.5|0|XY");
 }
 
 TEST(IdfWriter, LibraryExtensionOfABoardPath) {
