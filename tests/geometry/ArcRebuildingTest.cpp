@@ -95,7 +95,11 @@ TEST(LineMeasures, AnglesIntersectionsAndShifts) {
     AddArcByAngles(*l, 0, 0, 1, 0, 90);
     EXPECT_NEAR(l->CalcAngleBetweenLinesByIndex(0, 1), 90, 1e-4);
     EXPECT_NEAR(l->CalcAngleBetweenLinesByIndex(0, 2), 45, 1e-6);
-    EXPECT_EQ(l->CalcAngleBetweenLinesByIndex(0, 3), 0);
+    EXPECT_EQ(l->CalcAngleBetweenLinesByIndex(0, 3), 0) << "a line then an arc";
+    EXPECT_EQ(l->CalcAngleBetweenLinesByIndex(3, 0), 0) << "an arc then a line";
+    // After a vertical line, measuring an arc would give the small turn left
+    // over from its gradient (999999) rather than 0.
+    EXPECT_EQ(l->CalcAngleBetweenLinesByIndex(1, 3), 0) << "a vertical line then an arc";
     double x = 0, y = 0;
     ASSERT_TRUE(l->CalcInterSectionLinesByIndex(1, 2, x, y));
     EXPECT_NEAR(x, 4, 1e-9);

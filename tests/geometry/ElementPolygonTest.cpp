@@ -181,6 +181,18 @@ TEST(PadPolygons, RectanglesOvalsAndCorners) {
     EXPECT_EQ(list[4]->Count(), 8);
     list[4]->GetBoundingRectangle(xl, yl, xh, yh);
     EXPECT_EQ(std::vector<double>({xl, yl, xh, yh}), std::vector<double>({-3, -2, 3, 2}));
+    // Grown by EndAngle 0.5: every edge moves out, the left one too, and the
+    // chamfers keep their corners (the left edge from (-3.5, 1) to (-3.5, -1)).
+    chamfered.EndAngle = 0.5;
+    TOutlineLists grownList;
+    ASSERT_TRUE(chamfered.ElementToPolygon(0.001, grownList));
+    const TBoardOutlineObjectList& grown = *grownList[0];
+    ExpectClosedChainOfLines(grown);
+    grown.GetBoundingRectangle(xl, yl, xh, yh);
+    EXPECT_EQ(std::vector<double>({xl, yl, xh, yh}), std::vector<double>({-3.5, -2.5, 3.5, 2.5}));
+    const TOutlineObject& left = *grown.GetRecord(2);
+    EXPECT_EQ(std::vector<double>({left.X1, left.Y1, left.X2, left.Y2}),
+              std::vector<double>({-3.5, 1, -3.5, -1}));
 
     TOutlineObject rounded(etRoundedRectangle, 0, 0, 0, 0, 0, 0, 4, 0, 0.5, false);
     rounded.WidthOrHeight = 6;

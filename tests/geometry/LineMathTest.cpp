@@ -57,16 +57,32 @@ TEST(LineMath, Intersections) {
 }
 
 TEST(ExtendTwoLinesToIntersectionPoint, MovesTheNearerEnds) {
-    auto l = NewList();
-    l->AddLine(0, 0, 4, 0);
-    l->AddLine(5, 1, 5, 3);
-    ASSERT_TRUE(l->ExtendTwoLinesToIntersectionPoint());
-    EXPECT_NEAR(l->GetRecord(0)->X2, 5, 1e-12);
-    EXPECT_NEAR(l->GetRecord(0)->Y2, 0, 1e-12);
-    EXPECT_NEAR(l->GetRecord(0)->X1, 0, 1e-12);
-    EXPECT_NEAR(l->GetRecord(1)->X1, 5, 1e-12);
-    EXPECT_NEAR(l->GetRecord(1)->Y1, 0, 1e-12);
-    EXPECT_NEAR(l->GetRecord(1)->Y2, 3, 1e-12);
+    // Each line: x1, y1, x2, y2, before and after.
+    struct Case {
+        const char* name;
+        double l0[4], l1[4], want0[4], want1[4];
+    };
+    const Case cases[] = {
+        {"both lengthened", {0, 0, 4, 0}, {5, 1, 5, 3}, {0, 0, 5, 0}, {5, 0, 5, 3}},
+        // The crossing lies inside line 0: its nearer end is cut back to it.
+        {"start cut back", {0, 0, 10, 0}, {3, -1, 3, -5}, {3, 0, 10, 0}, {3, 0, 3, -5}},
+        {"end cut back", {0, 0, 10, 0}, {7, 1, 7, 5}, {0, 0, 7, 0}, {7, 0, 7, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = NewList();
+        l->AddLine(c.l0[0], c.l0[1], c.l0[2], c.l0[3]);
+        l->AddLine(c.l1[0], c.l1[1], c.l1[2], c.l1[3]);
+        ASSERT_TRUE(l->ExtendTwoLinesToIntersectionPoint());
+        for (int k = 0; k < 2; ++k) {
+            const TOutlineObject& e = *l->GetRecord(k);
+            const double* want = k == 0 ? c.want0 : c.want1;
+            EXPECT_NEAR(e.X1, want[0], 1e-12) << k;
+            EXPECT_NEAR(e.Y1, want[1], 1e-12) << k;
+            EXPECT_NEAR(e.X2, want[2], 1e-12) << k;
+            EXPECT_NEAR(e.Y2, want[3], 1e-12) << k;
+        }
+    }
 }
 
 TEST(ExtendTwoLinesToIntersectionPoint, NearlyParallelAndWrongCountsLeaveTheList) {

@@ -29,6 +29,19 @@ TEST(CreateLoops, ClosedLoopsFromLooseElements) {
     EXPECT_EQ(loops[1]->Count(), 1);
     EXPECT_EQ(loops[0]->GetRecord(3)->X2, 0) << "no gap is closed";
     EXPECT_EQ(loops[0]->GetRecord(3)->Y2, 0.0005);
+
+    // A text is chained by its ends like a line: it closes a triangle
+    // rather than forming a loop of its own.
+    auto withText = NewList();
+    withText->AddFromRecord(TOutlineObject(etText, 4, 3, 0, 0, 0, 0, 0, 0, 0, false));
+    withText->AddLine(0, 0, 4, 0);
+    withText->AddLine(4, 0, 4, 3);
+    TOutlineLists triangle;
+    ASSERT_TRUE(withText->CreateLoops(*withText, 0.001, 0.001, triangle));
+    ASSERT_EQ(triangle.Count(), 1);
+    ASSERT_EQ(triangle[0]->Count(), 3);
+    EXPECT_EQ(triangle[0]->GetRecord(0)->Element, etText);
+    ExpectClosedLoop(*triangle[0], 0, 3);
 }
 
 TEST(CreateLoops, OpenChainPutsEveryElementBackInOrder) {

@@ -168,23 +168,31 @@ TEST(CircleTests, ArcsAndRebuilding) {
 }
 
 TEST(GetClosestEndPointsByIndex, WhichEndsMeet) {
-    auto l = NewList();
-    l->AddLine(0, 0, 5, 0);
-    l->AddLine(5, 0, 5, 5);
-    l->AddLine(9, 9, 0, 0);
-    bool e1 = false, e2 = false;
-    l->GetClosestEndPointsByIndex(0, 1, e1, e2);
-    EXPECT_TRUE(e1);
-    EXPECT_FALSE(e2);
-    l->GetClosestEndPointsByIndex(0, 2, e1, e2);
-    EXPECT_FALSE(e1);
-    EXPECT_TRUE(e2);
-    l->GetClosestEndPointsByIndex(1, 2, e1, e2);
-    EXPECT_FALSE(e1);
-    EXPECT_TRUE(e2);
-    l->GetClosestEndPointsByIndex(1, 0, e1, e2);
-    EXPECT_FALSE(e1) << "start to end: only the second's end";
-    EXPECT_TRUE(e2);
+    struct Case {
+        const char* name;
+        double a[4], b[4];
+        bool ele1IsEnd2, ele2IsEnd2;
+    };
+    const Case cases[] = {
+        {"end to start", {0, 0, 5, 0}, {5, 0, 5, 5}, true, false},
+        {"start to end", {0, 0, 5, 0}, {9, 9, 0, 0}, false, true},
+        {"start to end, nearest of four", {5, 0, 5, 5}, {9, 9, 0, 0}, false, true},
+        {"end to end", {0, 0, 5, 0}, {9, 9, 5, 0}, true, true},
+        {"start to start", {0, 0, 5, 0}, {0, 0, 0, 5}, false, false},
+        // Within 0.01 of the least distance the first in order decides: the
+        // starts 0.005 apart win over ends that meet exactly.
+        {"start to start within 0.01", {0, 0, 5, 0}, {0.005, 0, 5, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = NewList();
+        l->AddLine(c.a[0], c.a[1], c.a[2], c.a[3]);
+        l->AddLine(c.b[0], c.b[1], c.b[2], c.b[3]);
+        bool e1 = !c.ele1IsEnd2, e2 = !c.ele2IsEnd2;
+        l->GetClosestEndPointsByIndex(0, 1, e1, e2);
+        EXPECT_EQ(e1, c.ele1IsEnd2);
+        EXPECT_EQ(e2, c.ele2IsEnd2);
+    }
 }
 
 } // namespace
