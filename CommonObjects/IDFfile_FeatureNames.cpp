@@ -101,9 +101,12 @@ bool TIdfFile::PcbFeatureNameTest(const std::string& aGeometryName, const std::s
 }
 
 bool TIdfFile::SilkScreenTest(const std::string& aGeometryName) {
-    const bool text = ContainsText(aGeometryName, "TEXT");
-    return (PcbFeatureNameTest(aGeometryName, "TOPOVERLAY", "BOTTOMOVERLAY") && !text) ||
-           (PcbFeatureNameTest(aGeometryName, "TopSilkScreen", "BottomSilkScreen") && !text);
+    // An overlay name is a text layer with "text" in any case; a silk-screen
+    // name only with "TEXT" itself.
+    return (PcbFeatureNameTest(aGeometryName, "TOPOVERLAY", "BOTTOMOVERLAY") &&
+            !ContainsText(aGeometryName, "TEXT")) ||
+           (PcbFeatureNameTest(aGeometryName, "TopSilkScreen", "BottomSilkScreen") &&
+            aGeometryName.find("TEXT") == std::string::npos);
 }
 
 bool TIdfFile::SilkScreenTextTest(const std::string& aGeometryName) {

@@ -107,7 +107,9 @@ TEST(IdfFeatureNames, PcbFeatureNameTests) {
     EXPECT_TRUE(TIdfFile::SilkScreenTextTest("TOPOVERLAYTEXT"));
     EXPECT_TRUE(TIdfFile::SilkScreenTest("BottomOverlay"));
     EXPECT_TRUE(TIdfFile::SilkScreenTest("TopSilkScreen"));
-    EXPECT_FALSE(TIdfFile::SilkScreenTest("TopSilkScreenText"));
+    EXPECT_FALSE(TIdfFile::SilkScreenTest("TopOverlayText"));   // "text" in any case
+    EXPECT_TRUE(TIdfFile::SilkScreenTest("TopSilkScreenText")); // only "TEXT" itself
+    EXPECT_FALSE(TIdfFile::SilkScreenTest("TOPSILKSCREENTEXT"));
     EXPECT_TRUE(TIdfFile::SilkScreenTextTest("BottomSilkScreenText"));
     EXPECT_TRUE(TIdfFile::PlanarPcbTest("TopPlanarPcbTraces_2"));
 

@@ -497,6 +497,24 @@ TEST_F(SaveIdfFiles, AnExistingLibraryFileAloneMakesItAskAndCancelWritesNothing)
     EXPECT_EQ(path, dir.File("board.emn"));
 }
 
+TEST_F(SaveIdfFiles, TheFilterShowsTheExtensionInLowerAndInUpperCase) {
+    const struct {
+        const char* ext;
+        const char* filter;
+        const char* title;
+    } cases[] = {{".BRD", "IDF Board files (*.brd)|*.BRD", "Save IDF files [*.BRD]"},
+                 {".Idb", "IDF Board files (*.idb)|*.IDB", "Save IDF files [*.IDB]"}};
+    for (const auto& c : cases) {
+        prompts->Expect(ScriptedPrompts::TKind::SaveFile, [&](const ScriptedPrompts::TShown& shown) {
+            EXPECT_EQ(shown.Options.Filter, c.filter);
+            EXPECT_EQ(shown.Options.Title, c.title);
+            return ScriptedPrompts::TAnswer{};
+        });
+        std::string path;
+        EXPECT_FALSE(idf.SaveIDFfiles(3, utMM, 3, path, c.ext, ".emp", true));
+    }
+}
+
 TEST_F(SaveIdfFiles, AChosenNameWhoseLibraryExistsIsConfirmedFirst) {
     dir.Write("other.emp", "mine\n");
     std::string path;

@@ -22,6 +22,7 @@ TStringList ListOf(std::initializer_list<const char*> lines) {
 
 TEST(WriteToIdf, BlanksAndQuotes) {
     EXPECT_TRUE(ContainsBlank("ends with "));
+    EXPECT_TRUE(ContainsBlank(" starts"));
     EXPECT_FALSE(ContainsBlank("none"));
     EXPECT_EQ(QuoteIfContainsBlank("My Board "), "\"My Board \"");
     EXPECT_EQ(QuoteIfContainsBlank("Board"), "Board");

@@ -57,6 +57,14 @@ const SketchCase kCases[] = {
      0,
      0,
      0},
+    {"square with gaps of 0.75 of the chain tolerance",
+     {{'L', {0, 0, 1, 0.75e-6}}, {'L', {1, 0, 1, 1}}, {'L', {1, 1 + 0.75e-6, 0, 1}}, {'L', {0, 1, 0, 0}}},
+     true,
+     0,
+     0,
+     0,
+     0,
+     0},
     {"square with a 1e-3 gap",
      {{'L', {0, 0, 1, 0}}, {'L', {1, 0, 1, 1}}, {'L', {1, 1, 0, 1}}, {'L', {0, 1, 0, 0.001}}},
      false,
@@ -165,6 +173,19 @@ TEST(SketchCore, NestingMakesHolesAndIslands) {
         holes += r.Holes.size();
     EXPECT_EQ(holes, 2u);
     EXPECT_EQ(regions[0].Holes.size(), 2u); // the largest outer holds both holes
+
+    // A square filling more than half of the circle around it is its hole,
+    // however the circle's area is reckoned.
+    vx2d::FigureSet round;
+    round.AddCircle({0, 0}, 1);
+    round.AddRectangle({-0.7, -0.7}, {0.7, 0.7});
+    auto roundChain = vx2d::Chain(round.Segs(), vx2d::kChainTolerance);
+    ASSERT_EQ(roundChain.Loops.size(), 2u);
+    auto roundRegions = vx2d::Nest(round.Segs(), roundChain.Loops);
+    ASSERT_EQ(roundRegions.size(), 1u);
+    EXPECT_EQ(roundRegions[0].Holes.size(), 1u);
+    EXPECT_NEAR(std::fabs(vx2d::LoopArea(round.Segs(), roundChain.Loops[roundRegions[0].Outer])),
+                3.141592653589793, 1e-12);
 }
 
 TEST(SketchErrors, BadCallsRaiseEOleException) {
