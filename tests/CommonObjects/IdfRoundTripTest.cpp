@@ -108,10 +108,20 @@ double ArcSweep(const TSection& s, int i) {
     return SignedIncludedAngle({prev.X, prev.Y}, {r.Xorig, r.Yorig}, {r.X, r.Y}, r.Direction);
 }
 
-void ExpectSameSection(const TSection& a, const TSection& b, double tol) {
+// What IDF 2 carries of a section: no owner but on the board outline, no
+// hole type or owner, no placement offset, and a placement's status as
+// PLACED, UNPLACED or FIXED.
+struct TCarried {
+    bool Owner = true, Offset = true; // owners and hole types; placement offsets
+    TOwnerType StatusIn(TOwnerType status) const { return !Offset && status == otECAD ? otPLACED : status; }
+};
+
+void ExpectSameSection(const TSection& a, const TSection& b, double tol, const TCarried& carried = {}) {
     EXPECT_EQ(a.GeometryName(), b.GeometryName());
     EXPECT_EQ(a.PartNumber(), b.PartNumber());
-    EXPECT_EQ(a.OwnerType(), b.OwnerType());
+    if (carried.Owner || a.SectType() == stBOARD_OUTLINE) {
+        EXPECT_EQ(a.OwnerType(), b.OwnerType());
+    }
     EXPECT_EQ(a.LayerType(), b.LayerType());
     EXPECT_NEAR(a.Thickness(), b.Thickness(), tol);
     ASSERT_EQ(a.Count(), b.Count()) << a.TypeName() << " " << a.GeometryName();
@@ -132,24 +142,39 @@ void ExpectSameSection(const TSection& a, const TSection& b, double tol) {
         if (x.RecType == rtDRILLED_HOLE) {
             EXPECT_EQ(x.PlatingStyle, y.PlatingStyle);
             EXPECT_EQ(x.AssocPart, y.AssocPart);
-            EXPECT_EQ(x.HoleType, y.HoleType);
-            EXPECT_EQ(x.HoleOwner, y.HoleOwner);
+            if (carried.Owner) {
+                EXPECT_EQ(x.HoleType, y.HoleType);
+                EXPECT_EQ(x.HoleOwner, y.HoleOwner);
+            }
         }
         if (x.RecType == rtPLACEMENT) {
             EXPECT_EQ(x.PackageName, y.PackageName);
             EXPECT_EQ(x.PartNo, y.PartNo);
-            EXPECT_NEAR(x.Offset, y.Offset, tol);
+            EXPECT_NEAR(carried.Offset ? x.Offset : 0.0, y.Offset, tol);
             EXPECT_NEAR(x.Rotation, y.Rotation, tol);
             EXPECT_EQ(x.Side, y.Side);
-            EXPECT_EQ(x.Status, y.Status);
+            EXPECT_EQ(carried.StatusIn(x.Status), y.Status);
         }
     }
 }
 
+struct RealBoardWrite {
+    int version;
+    TUnitsType units;
+    double tolerance; // in millimetres
+};
+
+class WriterRealBoards : public ::testing::TestWithParam<RealBoardWrite> {};
+
 } // namespace
 
-TEST(WriterRealBoards, ReadWrittenInIdf3MillimetresAndReadBackGiveTheSameSections) {
+// Each real board read, written and read again gives the same sections and
+// records within the precision written (IDF 2: what IDF 2 carries).
+TEST_P(WriterRealBoards, ReadWrittenAndReadBackGiveTheSameSections) {
+    const RealBoardWrite& param = GetParam();
     if (!fs::is_directory(BoardsFolder())) GTEST_SKIP() << "the shared boards folder is missing";
+    TCarried carried;
+    carried.Owner = carried.Offset = param.version >= 3;
     int boards = 0;
     for (const auto& entry : fs::directory_iterator(BoardsFolder())) {
         if (!entry.is_directory()) continue;
@@ -163,7 +188,7 @@ TEST(WriterRealBoards, ReadWrittenInIdf3MillimetresAndReadBackGiveTheSameSection
             original.FLibFile.Path = fs::path(file.path()).replace_extension(".emp").string();
             ASSERT_TRUE(original.LoadFiles(false));
 
-            Written w = Write(original, 3, utMM, 5);
+            Written w = Write(original, param.version, param.units, 5);
             TIdfFile back;
             ReadBack(back, w);
             size_t sections = 0;
@@ -174,10 +199,18 @@ TEST(WriterRealBoards, ReadWrittenInIdf3MillimetresAndReadBackGiveTheSameSection
                 ASSERT_EQ(a.size(), b.size()) << SectionTypeName(kind);
                 sections += a.size();
                 for (size_t i = 0; i < a.size(); ++i)
-                    ExpectSameSection(*a[i], *b[i], 0.6e-5);
+                    ExpectSameSection(*a[i], *b[i], param.tolerance, carried);
             }
             EXPECT_EQ(static_cast<size_t>(back.SectionList().Count()), sections);
         }
     }
     EXPECT_EQ(boards, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, WriterRealBoards,
+                         ::testing::Values(RealBoardWrite{3, utMM, 0.6e-5}, RealBoardWrite{3, utTHOU, 1e-5},
+                                           RealBoardWrite{2, utMM, 0.6e-5}),
+                         [](const auto& info) {
+                             return "Idf" + std::to_string(info.param.version) +
+                                    (info.param.units == utMM ? "_MM" : "_THOU");
+                         });
