@@ -1,0 +1,174 @@
+// The independent check of written STEP text: an assembly the stand-in
+// writes passes it, and each of its rules fails on the text a writer that
+// broke the rule would give.
+#include "VornixTestUtil.h"
+
+#include "tests/stepcheck/StepTextCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+using namespace vxtest;
+
+namespace {
+
+// An assembly of a block with a round hole placed twice, once in another
+// colour, and a plain block.
+std::string WrittenAssembly(const TempDir& folder) {
+    auto root = NewRoot();
+    auto part = root->NewPart("Holed", 0);
+    auto sketch = part->Sketches()->Add(0, XyPlane(part), "S");
+    sketch->Figures()->AddRectangle(0, 0, 2, 1);
+    sketch->Figures()->AddCircle(1, 0.5, Variant(0.2));
+    EXPECT_FALSE(Boss(part, sketch, 0.5, false)->Failed());
+    part->Colour(0x0000FF);
+    Supports<IVXSession>(part)->SaveAs(Variant(folder.Path()), "Holed");
+    Supports<IVXSession>(MakeBlock(root, "Block"))->SaveAs(Variant(folder.Path()), "Block");
+
+    auto assembly = root->NewAssembly("Top");
+    auto factory = Supports<IVXSession>(assembly)->GeometryFactory();
+    auto occurrences = assembly->RootOccurrence()->Occurrences();
+    occurrences->Add(Variant(folder.File("Holed.VX_PRT")), factory->CreateTranslation(0, 0, 0));
+    occurrences->Add(Variant(folder.File("Holed.VX_PRT")), factory->CreateTranslation(3, 0, 0))
+        ->Colour(0x00FF00);
+    occurrences->Add(Variant(folder.File("Block.VX_PRT")), factory->CreateTranslation(0, 3, 0));
+    Supports<IVXSession>(assembly)->SaveAs(Variant(folder.Path()), "Top");
+    return ReadFileText(folder.File("Top.VX_ASM"));
+}
+
+std::string ReplaceFirst(const std::string& text, const std::string& pattern, const std::string& format) {
+    return std::regex_replace(text, std::regex(pattern), format, std::regex_constants::format_first_only);
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& pattern, const std::string& format) {
+    return std::regex_replace(text, std::regex(pattern), format);
+}
+
+// The number of the first instance of the entity.
+std::string NumberOf(const std::string& text, const std::string& entity) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("#(\\d+) = " + entity + "\\(")) ? m[1].str() : "";
+}
+
+// An instance added at the end of the data section.
+std::string WithInstance(const std::string& text, const std::string& instance) {
+    const size_t end = text.rfind("ENDSEC;");
+    return text.substr(0, end) + instance + "\n" + text.substr(end);
+}
+
+bool Reports(const std::vector<std::string>& faults, const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(),
+                       [&](const std::string& f) { return f.find(what) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const auto& f : faults)
+        all += f + "\n";
+    return all;
+}
+
+TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
+    TempDir folder;
+    const std::string sound = WrittenAssembly(folder);
+    ASSERT_NE(sound.find("COLOUR_RGB"), std::string::npos);
+    EXPECT_EQ(stepcheck::CheckStepText(sound), std::vector<std::string>{});
+
+    const struct {
+        const char* fault;
+        std::function<std::string(const std::string&)> mutate;
+        const char* reported;
+    } cases[] = {
+        {"a colour under the number of the accuracy",
+         [](const std::string& t) {
+             return ReplaceFirst(t, "#" + NumberOf(t, "COLOUR_RGB") + " = COLOUR_RGB",
+                                 "#" + NumberOf(t, "UNCERTAINTY_MEASURE_WITH_UNIT") + " = COLOUR_RGB");
+         },
+         "is defined more than once"},
+        {"a reference to nothing",
+         [](const std::string& t) {
+             return ReplaceFirst(t, "(ITEM_DEFINED_TRANSFORMATION\\('','',#\\d+,)#\\d+", "$1#9999999");
+         },
+         "which is not defined"},
+        {"a misspelt entity name",
+         [](const std::string& t) { return ReplaceFirst(t, "CARTESIAN_POINT\\(", "CARTESIAN_PIONT("); },
+         "unknown entity CARTESIAN_PIONT"},
+        {"a part's own application context kept",
+         [](const std::string& t) {
+             return WithInstance(t, "#9999999 = APPLICATION_CONTEXT('core data for automotive mechanical "
+                                    "design processes');");
+         },
+         "APPLICATION_CONTEXT occurs 2 times"},
+        {"a part's own protocol kept",
+         [](const std::string& t) {
+             return WithInstance(t, "#9999999 = APPLICATION_PROTOCOL_DEFINITION('international standard',"
+                                    "'automotive_design',2000,#" +
+                                        NumberOf(t, "APPLICATION_CONTEXT") + ");");
+         },
+         "APPLICATION_PROTOCOL_DEFINITION occurs 2 times"},
+        {"equal occurrence ids",
+         [](const std::string& t) {
+             return ReplaceAll(t, "NEXT_ASSEMBLY_USAGE_OCCURRENCE\\('\\d+'",
+                               "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1'");
+         },
+         "repeats the occurrence id '1'"},
+        {"the axes of a placement swapped",
+         [](const std::string& t) {
+             return ReplaceAll(t, "ITEM_DEFINED_TRANSFORMATION\\('','',(#\\d+),(#\\d+)\\)",
+                               "ITEM_DEFINED_TRANSFORMATION('','',$2,$1)");
+         },
+         "the first axis of its transformation"},
+        {"a recoloured product keeping its own colour",
+         [](const std::string& t) {
+             std::smatch m;
+             std::regex_search(t, m, std::regex("#\\d+ = (STYLED_ITEM\\([^;]*\\));"));
+             return WithInstance(t, "#9999999 = " + m[1].str() + ";");
+         },
+         "is styled 2 times"},
+        {"every edge's direction in its loop inverted",
+         [](const std::string& t) {
+             std::string out = ReplaceAll(t, "(ORIENTED_EDGE\\([^;]*),\\.T\\.\\)", "$1,.X.)");
+             out = ReplaceAll(out, "(ORIENTED_EDGE\\([^;]*),\\.F\\.\\)", "$1,.T.)");
+             return ReplaceAll(out, "(ORIENTED_EDGE\\([^;]*),\\.X\\.\\)", "$1,.F.)");
+         },
+         "does not chain"},
+        {"every face's same-sense flag inverted",
+         [](const std::string& t) {
+             std::string out = ReplaceAll(t, "(ADVANCED_FACE\\([^;]*),\\.T\\.\\)", "$1,.X.)");
+             out = ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.F\\.\\)", "$1,.T.)");
+             return ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.X\\.\\)", "$1,.F.)");
+         },
+         "same-sense flag disagrees"},
+        {"a solid turned inside out (faces and loops both inverted)",
+         [](const std::string& t) {
+             std::string out = ReplaceAll(t, "(ADVANCED_FACE\\([^;]*),\\.T\\.\\)", "$1,.X.)");
+             out = ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.F\\.\\)", "$1,.T.)");
+             out = ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.X\\.\\)", "$1,.F.)");
+             return ReplaceAll(out, "(FACE_(OUTER_)?BOUND\\('',#\\d+),\\.T\\.\\)", "$1,.F.)");
+         },
+         "its faces point into it"},
+    };
+    for (const auto& c : cases) {
+        const std::string broken = c.mutate(sound);
+        ASSERT_NE(broken, sound) << c.fault;
+        const std::vector<std::string> faults = stepcheck::CheckStepText(broken);
+        EXPECT_TRUE(Reports(faults, c.reported)) << c.fault << " gave:\n" << Joined(faults);
+    }
+}
+
+TEST(StepTextCheck, OpenCascadesLoadCheckListsANumberDefinedTwice) {
+    TempDir folder;
+    const std::string sound = WrittenAssembly(folder);
+    EXPECT_EQ(stepcheck::LoadCheckFailures(folder.File("Top.VX_ASM")), std::vector<std::string>{});
+    const std::string twice =
+        ReplaceFirst(sound, "#" + NumberOf(sound, "COLOUR_RGB") + " = COLOUR_RGB",
+                     "#" + NumberOf(sound, "UNCERTAINTY_MEASURE_WITH_UNIT") + " = COLOUR_RGB");
+    // Under a name the written-files check passes over.
+    const std::string file = folder.File("twice.step");
+    std::ofstream(file, std::ios::binary) << twice;
+    EXPECT_FALSE(stepcheck::LoadCheckFailures(file).empty());
+}
+
+} // namespace
