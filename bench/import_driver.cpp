@@ -5,6 +5,8 @@
 //
 //   import_driver BOARD_FILE OUTPUT_FOLDER [--all-holes] [--all-features] [--waits]
 //
+// It connects to Vornix as the program does: a new stand-in that becomes the
+// running instance of the process and lives until the process ends.
 // Settings are at their defaults (a fresh settings file, removed afterwards);
 // every prompt gets its default answer (the board file for the board choice,
 // OK or Yes for message boxes, cancel for everything else). --all-holes
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TImportRunOptions Options;
     Options.EchoPrompts = true;
+    Options.RunningVornix = true;
     for (int i = 1; i < argc; ++i) {
         const std::string Arg = argv[i];
         if (Arg == "--all-holes")

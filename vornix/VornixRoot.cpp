@@ -124,8 +124,33 @@ IDispatchPtr TVxHook::Root() {
 // Connection.
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VORNIX_FREE_SESSION_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VORNIX_FREE_SESSION_AT_EXIT 1
+#endif
+#endif
+
+// The running instance holds the session: every document it built with its
+// shapes. When the process ends the session is not taken apart shape by
+// shape, which on a big board is a noticeable part of the whole run: the
+// operating system takes the memory back at once. Nothing is lost by it,
+// because every file the session writes is complete, closed and renamed into
+// place before its save returns, and the session's objects do nothing else
+// when they are freed. Sanitizer builds free it, so that their leak check
+// sees everything released.
+std::shared_ptr<IAutomationHook>& ActiveInstance() {
+#ifdef VORNIX_FREE_SESSION_AT_EXIT
+    static std::shared_ptr<IAutomationHook> active;
+    return active;
+#else
+    static auto* active = new std::shared_ptr<IAutomationHook>;
+    return *active;
+#endif
+}
+
 std::mutex gMutex;
-std::shared_ptr<IAutomationHook> gActive;
 TVornixFactory gFactory;
 
 std::shared_ptr<IAutomationHook> NewInstance() {
@@ -139,7 +164,7 @@ std::shared_ptr<IAutomationHook> NewInstance() {
     auto instance = factory ? factory() : CreateVornixStandIn();
     if (!instance) throw EOleSysError("Server execution failed", static_cast<int32_t>(0x80080005u));
     std::lock_guard<std::mutex> lock(gMutex);
-    if (!gActive) gActive = instance;
+    if (!ActiveInstance()) ActiveInstance() = instance;
     return instance;
 }
 
@@ -147,17 +172,17 @@ std::shared_ptr<IAutomationHook> NewInstance() {
 
 std::shared_ptr<IAutomationHook> GetActiveVornix() {
     std::lock_guard<std::mutex> lock(gMutex);
-    return gActive;
+    return ActiveInstance();
 }
 
 void RegisterActiveVornix(const std::shared_ptr<IAutomationHook>& Instance) {
     std::lock_guard<std::mutex> lock(gMutex);
-    gActive = Instance;
+    ActiveInstance() = Instance;
 }
 
 void RevokeActiveVornix() {
     std::lock_guard<std::mutex> lock(gMutex);
-    gActive.reset();
+    ActiveInstance().reset();
 }
 
 std::shared_ptr<IAutomationHook> CreateVornixStandIn() {

@@ -94,7 +94,14 @@ TImportRunResult RunImport(const TImportRunOptions& Options) {
 
     TGetInfoFromRegistry Reg;
     Reg.SetKey("Vornix\\IDF");
-    std::shared_ptr<IVXRoot> Root = Supports<IVXRoot>(CreateVornixStandIn()->Root());
+    std::shared_ptr<IVXRoot> Root;
+    if (Options.RunningVornix) {
+        TAutomationHook Hook;
+        Hook.ConnectKind = ckRunningOrNew;
+        Root = Supports<IVXRoot>(Hook.DefaultInterface()->Root());
+    } else {
+        Root = Supports<IVXRoot>(CreateVornixStandIn()->Root());
+    }
     auto Dialog = TIdfImportFormV4::CreateForm<TVornixIdfImport>();
     Dialog->FReg = &Reg;
     Dialog->fVornixRoot = Root;

@@ -18,6 +18,10 @@ struct TImportRunOptions {
     bool Waits = false;       // keep the 500 ms waits before bodies are read
     int Runs = 1;             // presses of Create Assembly in the same dialog
     bool EchoPrompts = false; // write every prompt to stderr
+    // Connect as the programs do: to the running instance of this process,
+    // else to a new one that becomes it and lives until the process ends
+    // (without it, a new instance of this run only).
+    bool RunningVornix = false;
     std::function<void(const std::string& Step, double Seconds)> OnStepTimed;
 };
 
