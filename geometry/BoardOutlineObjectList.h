@@ -154,6 +154,9 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     // last chain that cannot close as "GapErrors"); True when this call
     // appended at least one closed shape. The list itself is not changed.
     bool CreateShapesWithErrorList(double aTolerance, TOutlineLists& Lists) const;
+    // The list replaced by its shapes (loop label k for shape k), the gap
+    // list last; False and the list unchanged when no shape closes or when
+    // an open chain other than the last would be dropped.
     bool MakeIdfShapes(double aTol);
     bool MakeShapeExt(double aTol);
     void GetMinLengthLine(double& length, int& index) const;
@@ -254,7 +257,8 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     static void MoveLargestShapeToTopOfList(TOutlineLists& aLists);
     static int GetLargestShapeIndexUsingArea(const TOutlineLists& aLists);
     static void MoveLargestShapeToTopOfListUsingAreaProperty(TOutlineLists& aLists);
-    // The list rebuilt into shapes with the outer loop as loop 0.
+    // The list rebuilt into shapes with the outer loop as loop 0; False and
+    // the list unchanged when more than one chain stays open.
     bool MakeLargestShapeLoopZero(double aTol);
     // nullptr for an empty list.
     static TOutlineObjectPtr GetExtremeElement(const TBoardOutlineObjectList& aList);
@@ -478,7 +482,8 @@ class TBoardOutlineObjectList : public TObjectList<TOutlineObject> {
     static bool StrokeObjectLists(const TOutlineLists& aLists, double aTol);
     bool StrokeArcs(double aTol);
     // Replaces arcs, circle-like elements and ovals by chords and rechains the
-    // list into closed shapes; False (and the list unchanged) when no shape closes.
+    // list into closed shapes; False (and the list unchanged) when no shape
+    // closes or an open chain other than the last would be dropped.
     bool StrokeArcsWithSweepAngle(double aTol, double aSweepAngle);
     // Appends the chords of element aIndex to List; the element is not changed.
     void ArcObjectToLines(int aIndex, double aTol, double aSweepAngle, TBoardOutlineObjectList& List) const;

@@ -110,6 +110,9 @@ void TBoardOutlineObjectList::MoveLargestShapeToTopOfListUsingAreaProperty(TOutl
 bool TBoardOutlineObjectList::MakeLargestShapeLoopZero(double aTol) {
     TOutlineLists shapes;
     if (!CreateShapesWithErrorList(aTol, shapes)) return false;
+    // More than one open chain: shape building dropped one, so the list
+    // stays as it was.
+    if (CountElementsinLists(shapes) != Count()) return false;
     MoveLargestShapeToTopOfList(shapes);
     // Shape building chains from the first element on, so with the outer
     // loop's elements first the outer loop becomes loop 0. The chain that did

@@ -274,6 +274,9 @@ bool TBoardOutlineObjectList::MakeIdfShapes(double aTol) {
     TOutlineLists shapes;
     shapes.SetOwnsObjects(true);
     if (!CreateShapesWithErrorList(aTol, shapes)) return false;
+    // Shape building keeps only the last open chain: with another one the
+    // list stays as it was rather than lose it.
+    if (CountElementsinLists(shapes) != Count()) return false;
     Clear();
     MoveObjectsFromLists(shapes);
     return true;

@@ -82,6 +82,9 @@ bool TBoardOutlineObjectList::StrokeArcsWithSweepAngle(double aTol, double aSwee
     }
     TOutlineLists shapes;
     if (!stroked.CreateShapesWithErrorList(aTol, shapes)) return false;
+    // An open chain that shape building dropped (any but the last) would be
+    // lost: the list stays as it was.
+    if (CountElementsinLists(shapes) != stroked.Count()) return false;
     Clear();
     MoveObjectsFromLists(shapes);
     return true;

@@ -321,6 +321,50 @@ TEST(ShapeBuilding, MakeIdfShapesKeepsTheGapListAsLastLoop) {
     EXPECT_EQ(l.NumLoops, 2);
 }
 
+TEST(ShapeBuilding, AnOpenChainBeforeAClosedShapeIsNeverDropped) {
+    // Shape building keeps only the last open chain (as its gap list): a
+    // member that rebuilds the list from the shapes must not lose the others.
+    struct Case {
+        const char* name;
+        std::function<void(TBoardOutlineObjectList&)> build;
+        std::function<bool(TBoardOutlineObjectList&)> run;
+    };
+    auto openPair = [](TBoardOutlineObjectList& l, double x) {
+        l.AddLine(x, 0, x + 1, 0);
+        l.AddLine(x + 1, 0, x + 1, 1);
+    };
+    const std::vector<Case> cases = {
+        {"MakeIdfShapes",
+         [&](auto& l) {
+             openPair(l, 20);
+             AddSquare(l, 0, 0, 10);
+         },
+         [](auto& l) { return l.MakeIdfShapes(1e-6); }},
+        {"MakeLargestShapeLoopZero, two open chains",
+         [&](auto& l) {
+             openPair(l, 20);
+             AddSquare(l, 0, 0, 10);
+             openPair(l, 30);
+         },
+         [](auto& l) { return l.MakeLargestShapeLoopZero(1e-6); }},
+        {"StrokeArcsWithSweepAngle",
+         [](auto& l) {
+             AddArcByAngles(l, 30, 0, 2, 0, 90);
+             AddSquare(l, 0, 0, 10);
+         },
+         [](auto& l) { return l.StrokeArcsWithSweepAngle(1e-6, 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBoardOutlineObjectList l;
+        l.SetOwnsObjects(true);
+        c.build(l);
+        const auto before = Coordinates(l);
+        EXPECT_FALSE(c.run(l));
+        EXPECT_EQ(Coordinates(l), before);
+    }
+}
+
 TEST(ShapeBuilding, MakeShapeExtKeepsTheFirstShapeOnly) {
     TBoardOutlineObjectList l;
     l.SetOwnsObjects(true);
