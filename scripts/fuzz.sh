@@ -73,8 +73,11 @@ mkdir -p "$corpus" "$crashes"
 work=$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/vornix-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
-# OpenCASCADE's process-wide STEP tables, as in the sanitizer test build.
+# The leak options of the sanitizer tests: the memory fontconfig (under Qt's
+# font database) and OpenCASCADE's STEP tables keep until exit is suppressed
+# by name, and the OpenCASCADE entries match only through the slow unwinder
+# (its libraries have no frame pointers); any other leak still fails the run.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/cmake/sanitizers/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 "$build/fuzz/$target" "$corpus" "$seeds" -artifact_prefix="$crashes/" \
