@@ -19,12 +19,39 @@ double Distance(const TRealPoint& a, const TRealPoint& b) {
 // circles in steps of at most a StepsPerTurn-th of a turn.
 std::vector<TRealPoint> ElementPoints(const TOutlineObject& e, int StepsPerTurn) {
     std::vector<TRealPoint> points;
+    auto stepsOf = [&](double sweep) {
+        return std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / StepsPerTurn))));
+    };
     auto along = [&](double xc, double yc, double r, double a0, double sweep) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (TwoPi / StepsPerTurn))));
+        const int steps = stepsOf(sweep);
+        points.reserve(steps + 1);
         for (int k = 0; k <= steps; ++k) {
             const double a = a0 + sweep * k / steps;
             points.push_back({xc + r * std::cos(a), yc + r * std::sin(a)});
         }
+    };
+    // Whole circles all take the same angles: their cosines and sines are
+    // worked out once (a board has thousands of round holes).
+    auto circle = [&](double xc, double yc, double r) {
+        struct TUnit {
+            int Steps = 0;
+            std::vector<double> Cos, Sin;
+        };
+        thread_local TUnit unit;
+        const int steps = stepsOf(TwoPi);
+        if (unit.Steps != steps) {
+            unit.Steps = steps;
+            unit.Cos.clear();
+            unit.Sin.clear();
+            for (int k = 0; k <= steps; ++k) {
+                const double a = 0 + TwoPi * k / steps;
+                unit.Cos.push_back(std::cos(a));
+                unit.Sin.push_back(std::sin(a));
+            }
+        }
+        points.reserve(steps + 1);
+        for (int k = 0; k <= steps; ++k)
+            points.push_back({xc + r * unit.Cos[k], yc + r * unit.Sin[k]});
     };
     if (e.Element == etArc) {
         const double a0 = std::atan2(e.Y1 - e.yc, e.X1 - e.xc);
@@ -38,7 +65,7 @@ std::vector<TRealPoint> ElementPoints(const TOutlineObject& e, int StepsPerTurn)
         }
         along(e.xc, e.yc, e.Rad, a0, sweep);
     } else if (e.Element == etCircle || e.Element == etHole) {
-        along(e.xc, e.yc, e.Rad, 0, TwoPi);
+        circle(e.xc, e.yc, e.Rad);
     } else {
         points = {{e.X1, e.Y1}, {e.X2, e.Y2}};
     }
