@@ -189,6 +189,12 @@ bool IsPresentation(std::string_view type) {
     return types.count(type) > 0;
 }
 
+// The representation items that are bodies of a part.
+bool IsBody(std::string_view type) {
+    return type == "MANIFOLD_SOLID_BREP" || type == "BREP_WITH_VOIDS" || type == "FACETED_BREP" ||
+           type == "SHELL_BASED_SURFACE_MODEL";
+}
+
 // A part's text taken apart: its top product and how its shape sits.
 class TPartText {
   public:
@@ -220,6 +226,10 @@ class TPartText {
     int64_t Origin = 0;         // an axis placement among its items
     gp_Trsf OriginFrame;        // where that placement puts the part
     std::vector<int64_t> Items; // its items other than axis placements
+    // What a colour of the whole part goes on: its items, or when it is an
+    // assembly of products (several bodies in a library file) the bodies of
+    // every shape representation in it.
+    std::vector<int64_t> Coloured;
 
   private:
     void FindTop() {
@@ -277,6 +287,20 @@ class TPartText {
             }
         }
         if (!Origin) Unusable("its shape representation has no axis placement");
+        Coloured = Items;
+        if (!Coloured.empty()) return;
+        std::unordered_set<int64_t> seen;
+        for (const TEntity& e : FEntities) {
+            const std::string_view suffix = "SHAPE_REPRESENTATION";
+            if (e.Type.size() < suffix.size() || e.Type.substr(e.Type.size() - suffix.size()) != suffix)
+                continue;
+            const auto repArgs = Args(e.Body);
+            if (repArgs.size() < 2) continue;
+            for (int64_t item : Refs(repArgs[1])) {
+                const TEntity* x = Find(item);
+                if (x && IsBody(x->Type) && seen.insert(item).second) Coloured.push_back(item);
+            }
+        }
     }
 
     gp_XYZ Triple(int64_t id, const char* type, const gp_XYZ& missing) const {
@@ -387,7 +411,7 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         // The assembly's application context serves every product.
         if (e.Type == "APPLICATION_CONTEXT") replace[e.Id] = applicationContext;
         if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop[e.Id] = true;
-        if (part.Colour >= 0 && !text.Items.empty() && IsPresentation(e.Type)) drop[e.Id] = true;
+        if (part.Colour >= 0 && !text.Coloured.empty() && IsPresentation(e.Type)) drop[e.Id] = true;
     }
     // The product is named after its file.
     const auto productArgs = Args(text.Find(text.Product)->Body);
@@ -395,9 +419,9 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
     for (size_t k = 2; k < productArgs.size(); ++k)
         product += "," + std::string(productArgs[k]);
     CopyEntities(w.Out(), text, offset, drop, replace, {{text.Product, product + ")"}});
-    if (part.Colour >= 0 && !text.Items.empty()) {
+    if (part.Colour >= 0 && !text.Coloured.empty()) {
         std::vector<int64_t> items;
-        for (int64_t item : text.Items)
+        for (int64_t item : text.Coloured)
             items.push_back(item + offset);
         steptext::WriteColour(w, items, part.Colour, text.Context + offset);
     }

@@ -4,6 +4,7 @@
 // the sRGB bytes they are.
 #include "VornixTestUtil.h"
 
+#include "vornix/FileReplace.h"
 #include "vornix/VornixInspect.h"
 
 #include <sys/resource.h>
@@ -12,6 +13,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <regex>
 #include <array>
 #include <set>
@@ -104,6 +107,40 @@ TEST(VornixSaving, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_NEAR(ReadStepSummary(file).Volume, 3.141592653589793 * 9, 1e-6);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{"Block.VX_PRT", "Sub.VX_PRT"}));
+}
+
+TEST(VornixSaving, AStaleTemporaryFileBesideTheTargetIsLeftAndTheSaveStillMade) {
+    TempDir folder;
+    const std::string stale = folder.Write("Block.VX_PRT.part~", "left by a save that was killed\n");
+    auto root = NewRoot();
+    auto session = Supports<IVXSession>(MakeBlock(root, "Block"));
+    session->SaveAs(Variant(folder.Path()), "Block");
+    session->SaveAs(Variant(folder.Path()), "Block"); // and replacing the file
+    EXPECT_NEAR(ReadStepSummary(folder.File("Block.VX_PRT")).Volume, 1.0, 1e-9);
+    EXPECT_EQ(ReadFileText(stale), "left by a save that was killed\n");
+    EXPECT_EQ(FilesIn(folder.Path()), (std::set<std::string>{"Block.VX_PRT", "Block.VX_PRT.part~"}));
+}
+
+// A writer that cannot make the content, or throws while making it, leaves
+// the old file (or none) and no temporary file.
+TEST(VornixSaving, AWriterThatFailsOrThrowsLeavesNoTemporaryFile) {
+    TempDir folder;
+    const std::string fresh = folder.File("New.VX_PRT");
+    const std::string old = folder.Write("Old.VX_PRT", "old content\n");
+    const std::function<bool(std::ostream&)> failing[] = {[](std::ostream& out) {
+                                                              out << "half";
+                                                              return false;
+                                                          },
+                                                          [](std::ostream& out) -> bool {
+                                                              out << "half";
+                                                              throw std::runtime_error("the writer broke");
+                                                          }};
+    for (const auto& write : failing) {
+        for (const std::string& path : {fresh, old})
+            EXPECT_ANY_THROW(vornix::ReplaceFile(path, write)) << path;
+        EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{"Old.VX_PRT"});
+        EXPECT_EQ(ReadFileText(old), "old content\n");
+    }
 }
 
 TEST(VornixSaving, AFolderThatCannotBeWrittenGivesItsReason) {

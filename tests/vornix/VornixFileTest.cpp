@@ -4,8 +4,17 @@
 
 #include "vornix/VornixInspect.h"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Writer.hxx>
+
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 using namespace vxtest;
 
@@ -192,6 +201,134 @@ TEST(VornixFile, MissingOrBadFilesRaise) {
     EXPECT_THROW(occurrences->Add(Variant(folder.Path() + "junk.VX_PRT"), nullptr), EOleException);
     EXPECT_EQ(occurrences->Count(), 0);
     EXPECT_THROW(ReadStepSummary(folder.Path() + "junk.VX_PRT"), EOleException);
+}
+
+} // namespace
+
+namespace {
+
+// A STEP file of two boxes side by side, each a free shape (a product of its
+// own), as other CAD tools write a library file of several bodies (in
+// millimetres, the translator's default).
+TEST(VornixFile, ALibraryFileOfTwoFreeShapesKeepsBoth) {
+    TempDir folder;
+    const std::string lib = folder.File("Pair.VX_PRT");
+    {
+        STEPControl_Writer writer;
+        writer.Transfer(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 10, 10).Shape(), STEPControl_AsIs);
+        writer.Transfer(BRepPrimAPI_MakeBox(gp_Pnt(20, 0, 0), 10, 20, 10).Shape(), STEPControl_AsIs);
+        ASSERT_EQ(writer.Write(lib.c_str()), IFSelect_RetDone);
+    }
+    auto root = NewRoot();
+    auto assembly = root->NewAssembly("A");
+    auto session = Supports<IVXSession>(assembly);
+    auto placed = assembly->RootOccurrence()->Occurrences()->Add(
+        Variant(lib), session->GeometryFactory()->CreateTranslation(10, 0, 0));
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(OccurrenceVolume(assembly->RootOccurrence()), 3.0, 1e-9);
+    // and a second time in a colour of its own
+    assembly->RootOccurrence()
+        ->Occurrences()
+        ->Add(Variant(lib), session->GeometryFactory()->CreateTranslation(10, 5, 0))
+        ->Colour(0x00FF00);
+    session->SaveAs(Variant(folder.Path()), "A");
+    const TVxStepSummary summary = ReadStepSummary(folder.File("A.VX_ASM"));
+    EXPECT_NEAR(summary.Volume, 6.0, 1e-9);
+    EXPECT_EQ(summary.Solids, 4);
+    ASSERT_EQ(summary.Components.size(), 2u);
+    // The colour goes on both bodies of the second copy.
+    const std::string text = ReadFileText(folder.File("A.VX_ASM"));
+    std::set<std::string> solids;
+    const std::regex solid("#(\\d+) = MANIFOLD_SOLID_BREP\\(");
+    for (std::sregex_iterator m(text.begin(), text.end(), solid), end; m != end; ++m)
+        solids.insert((*m)[1].str());
+    EXPECT_EQ(solids.size(), 4u);
+    int styled = 0;
+    const std::regex style("STYLED_ITEM\\('color',\\(#\\d+\\),#(\\d+)\\)");
+    for (std::sregex_iterator m(text.begin(), text.end(), style), end; m != end; ++m)
+        styled += solids.count((*m)[1].str()) ? 1 : 0;
+    EXPECT_EQ(styled, 2);
+    EXPECT_NE(text.find("COLOUR_RGB('',0.,1.,0.)"), std::string::npos);
+    EXPECT_NEAR(summary.Box.XMin, 10, 1e-9);
+    EXPECT_NEAR(summary.Box.XMax, 13, 1e-9);
+    EXPECT_NEAR(summary.Box.YMax, 7, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The body of instance #id of a STEP text ("" when it has none).
+std::string Body(const std::string& text, const std::string& id) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("#" + id + " = ([^;]*);")) ? m[1].str() : "";
+}
+
+// The three numbers of a CARTESIAN_POINT or DIRECTION.
+gp_XYZ Triple(const std::string& body) {
+    std::smatch m;
+    const std::regex triple("\\(([-0-9.E]+),([-0-9.E]+),([-0-9.E]+)\\)");
+    if (!std::regex_search(body, m, triple)) return gp_XYZ();
+    return gp_XYZ(std::stod(m[1]), std::stod(m[2]), std::stod(m[3]));
+}
+
+// The displacement an AXIS2_PLACEMENT_3D of the text stands for.
+gp_Trsf Frame(const std::string& text, const std::string& id) {
+    std::smatch m;
+    const std::string body = Body(text, id);
+    if (!std::regex_search(body, m, std::regex("#(\\d+),#(\\d+),#(\\d+)"))) return gp_Trsf();
+    gp_Trsf t;
+    t.SetTransformation(gp_Ax3(gp_Pnt(Triple(Body(text, m[1]))), gp_Dir(Triple(Body(text, m[2]))),
+                               gp_Dir(Triple(Body(text, m[3])))));
+    return t.Inverted();
+}
+
+// A part whose own frame (the placement item of its representation) is not
+// at the origin: the assembly file maps that frame to where the placement
+// takes it, so the part's geometry moves by the placement alone.
+TEST(VornixFile, APartWhoseFrameIsNotAtTheOriginIsPlacedByItsPlacementAlone) {
+    TempDir folder;
+    auto root = NewRoot();
+    Supports<IVXSession>(MakeBlock(root, "Block"))->SaveAs(Variant(folder.Path()), "Block");
+    std::string text = ReadFileText(folder.File("Block.VX_PRT"));
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(text, m, std::regex("ADVANCED_BREP_SHAPE_REPRESENTATION\\('',\\(#(\\d+),")));
+    const std::string axis = m[1].str();
+    int last = 0;
+    const std::regex number("#(\\d+) = ");
+    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+        last = std::max(last, std::stoi((*it)[1].str()));
+    const std::string p = std::to_string(last + 1), z = std::to_string(last + 2),
+                      x = std::to_string(last + 3);
+    // The frame at (1, 2, 3), turned a quarter about z.
+    text = std::regex_replace(text, std::regex("#" + axis + " = AXIS2_PLACEMENT_3D\\([^;]*;"),
+                              "#" + axis + " = AXIS2_PLACEMENT_3D(''," + "#" + p + ",#" + z + ",#" + x +
+                                  ");\n#" + p + " = CARTESIAN_POINT('',(1.,2.,3.));\n#" + z +
+                                  " = DIRECTION('',(0.,0.,1.));\n#" + x + " = DIRECTION('',(0.,1.,0.));");
+    const std::string framed = folder.Write("Framed.VX_PRT", text);
+
+    auto assembly = root->NewAssembly("A");
+    auto session = Supports<IVXSession>(assembly);
+    const gp_Trsf placement = [] {
+        gp_Trsf t;
+        t.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), kPi / 2);
+        t.SetTranslationPart(gp_Vec(10, 0, 0));
+        return t;
+    }();
+    auto placed = assembly->RootOccurrence()->Occurrences()->Add(
+        Variant(framed), session->GeometryFactory()->CreateTranslation(10, 0, 0));
+    placed->ApplyTransformation(session->GeometryFactory()->CreateRotation(
+        session->GeometryFactory()->CreateVector(1, 0, 0), session->GeometryFactory()->CreatePoint(10, 0, 0),
+        kPi / 2));
+    session->SaveAs(Variant(folder.Path()), "A");
+    const std::string written = ReadFileText(folder.File("A.VX_ASM"));
+    ASSERT_TRUE(
+        std::regex_search(written, m, std::regex("ITEM_DEFINED_TRANSFORMATION\\('','',#(\\d+),#(\\d+)\\)")));
+    const gp_Trsf moved = Frame(written, m[2]) * Frame(written, m[1]).Inverted();
+    for (const gp_Pnt& point : {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(0, 0, 1)})
+        EXPECT_LT(point.Transformed(moved).Distance(point.Transformed(placement)), 1e-12)
+            << point.X() << " " << point.Y() << " " << point.Z();
 }
 
 } // namespace
