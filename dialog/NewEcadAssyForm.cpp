@@ -41,6 +41,7 @@ void TNewEcadAssy::LoadRegSettings() {
 }
 
 void TNewEcadAssy::SaveRegSettings() {
+    TGetInfoFromRegistry::TSaveBatch Save(*FReg); // one save of the settings file
     // An empty path never erases the folder used last.
     if (!AssembyPath->text().isEmpty())
         FReg->SetStringInRegistry("LastEcadAssemblyPath", AssembyPath->text().toStdString());

@@ -314,6 +314,7 @@ void TSearchPath::LoadFromClick(QObject*) {
 
 void TSearchPath::OkButtonClick(QObject*) {
     if (!fReg) return;
+    TGetInfoFromRegistry::TSaveBatch Save(*fReg); // one save of the settings file
     fReg->SetIntegerInRegistry("SearchPathFormTop", WindowPosition().y());
     fReg->SetIntegerInRegistry("SearchPathFormLeft", WindowPosition().x());
     fReg->SetStringInRegistry("SearchPathLastDir", FLastDir);

@@ -185,6 +185,7 @@ void TPartXrefForm::GetXrefRegSettings() {
 
 void TPartXrefForm::SetXrefRegSettings() {
     if (!FReg) return;
+    TGetInfoFromRegistry::TSaveBatch Save(*FReg); // one save of the settings file
     FReg->SetIntegerInRegistry("XrefFormLeft", WindowPosition().x());
     FReg->SetIntegerInRegistry("XrefFormTop", WindowPosition().y());
     FReg->SetIntegerInRegistry("XrefFormWidth", width());

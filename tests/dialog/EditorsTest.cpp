@@ -191,8 +191,10 @@ TEST_F(EditorTest, SearchPathEditorAddsMovesSavesAndLoads) {
     EXPECT_EQ(V(form.Items()), (std::vector<std::string>{"/x", "/y"}));
 
     form.move(40, 30);
+    HiveSaveCounter saves;
     form.OkButton->click();
     EXPECT_EQ(form.ModalResult(), mrOk);
+    EXPECT_EQ(saves.Count(), 1) << "the form's settings in one save";
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("SearchPathFormLeft", 0), form.x());
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("SearchPathFormTop", 0), form.y());
 }
@@ -241,8 +243,10 @@ TEST_F(EditorTest, XrefEditorShowsFileNamesAndMergesOnOk) {
     form.FootPrintGrid->setCurrentCell(2, 1);
     ASSERT_EQ(form.Cell(0, 2), "SOT23");
     form.ClearEntryButton->click();
+    HiveSaveCounter saves;
     form.OKButton->click();
     EXPECT_EQ(form.ModalResult(), mrOk);
+    EXPECT_EQ(saves.Count(), 1) << "the form's settings in one save";
     EXPECT_EQ(dir.Read("parts.xrf"),
               "R0603=R0603.VX_PRT|Small\r\nSOT23=/lib/sot=1.VX_PRT\r\nZZZ=/lib/z.VX_PRT\r\n");
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("XrefFormWidth", 0), form.width());

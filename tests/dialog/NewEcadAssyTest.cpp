@@ -103,9 +103,13 @@ TEST_F(NewEcadAssyTest, SettingsComeBackAndAnEmptyPathNeverErasesTheLastOne) {
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("NewEcadFormLeft", 0), 60);
     EXPECT_EQ(reg.GetIntegerFromRegistryExt("NewEcadFormTop", 0), 70);
     {
-        TNewEcadAssy form(&reg);
-        form.show();
-        form.AssembyPath->setText("/data/Next");
+        HiveSaveCounter saves;
+        {
+            TNewEcadAssy form(&reg);
+            form.show();
+            form.AssembyPath->setText("/data/Next");
+        }
+        EXPECT_EQ(saves.Count(), 1) << "the form's settings in one save";
     }
     EXPECT_EQ(reg.GetStringFromRegistry("LastEcadAssemblyPath"), "/data/Next");
 
