@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 
 using namespace vxtest;
@@ -169,6 +170,35 @@ TEST(StepTextCheck, OpenCascadesLoadCheckListsANumberDefinedTwice) {
     const std::string file = folder.File("twice.step");
     std::ofstream(file, std::ios::binary) << twice;
     EXPECT_FALSE(stepcheck::LoadCheckFailures(file).empty());
+}
+
+} // namespace
+
+namespace {
+
+// What the text check cannot judge: each geometric context of the assembly,
+// its own and each copied part's, keeps the accuracy of 1E-7 centimetre.
+TEST(StepTextCheck, EveryContextKeepsItsAccuracy) {
+    TempDir folder;
+    const std::string text = WrittenAssembly(folder);
+    std::map<std::string, std::string> centimetres;
+    const std::regex unit(
+        R"(#(\d+) = \( LENGTH_UNIT\(\) NAMED_UNIT\(\*\) SI_UNIT\(\.CENTI\.,\.METRE\.\) \);)");
+    for (std::sregex_iterator m(text.begin(), text.end(), unit), end; m != end; ++m)
+        centimetres[(*m)[1].str()] = "cm";
+    const std::regex accuracy(
+        R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([^)]*)\),#(\d+),'distance_accuracy_value')");
+    int contexts = 0, accuracies = 0;
+    for (size_t at = text.find("GEOMETRIC_REPRESENTATION_CONTEXT(3)"); at != std::string::npos;
+         at = text.find("GEOMETRIC_REPRESENTATION_CONTEXT(3)", at + 1))
+        ++contexts;
+    for (std::sregex_iterator m(text.begin(), text.end(), accuracy), end; m != end; ++m) {
+        ++accuracies;
+        EXPECT_EQ((*m)[1].str(), "1.E-07");
+        EXPECT_EQ(centimetres.count((*m)[2].str()), 1u) << "the accuracy's unit #" << (*m)[2].str();
+    }
+    EXPECT_EQ(contexts, 4); // the assembly's, the holed part's twice, the block's
+    EXPECT_EQ(accuracies, contexts);
 }
 
 } // namespace
