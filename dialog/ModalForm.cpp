@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,41 +36,90 @@ void TModalForm::reject() {
 }
 
 QPoint TModalForm::WindowPosition() const {
+    if (const std::optional<QMargins> frame = KnownFrameMargins())
+        return geometry().topLeft() - QPoint(frame->left(), frame->top());
     return frameGeometry().topLeft();
 }
 
 void TModalForm::PlaceWindow(int Left, int Top) {
     FPlacement = QPoint(Left, Top);
     setAttribute(Qt::WA_Moved); // not centred when shown
-    // The frame is known once the window is shown; until then the window
-    // stands at the position as given.
-    if (isVisible())
-        ApplyPlacement();
-    else
-        move(Left, Top);
+    if (const std::optional<QMargins> frame = KnownFrameMargins()) {
+        ApplyPlacement(*frame);
+        return;
+    }
+    // Until the frame is known the window stands at the position as given;
+    // the placement is applied again by the frame once it is reported.
+    move(Left, Top);
+    WatchWindow();
 }
 
-void TModalForm::ApplyPlacement() {
+std::optional<QMargins> TModalForm::KnownFrameMargins() const {
+    const QWindow* window = windowHandle();
+    if (!isVisible() || !window || !window->isExposed()) return std::nullopt;
+    return window->frameMargins();
+}
+
+void TModalForm::FrameMayBeKnown() {
+    if (!FPlacement) return;
+    if (const std::optional<QMargins> frame = KnownFrameMargins()) ApplyPlacement(*frame);
+}
+
+namespace {
+
+// Sees a window's events for the form without taking part in the form's own
+// event filter (which forms extend for their controls' keys and clicks).
+class TWindowWatch : public QObject {
+  public:
+    TWindowWatch(QObject* parent, std::function<void(QEvent::Type)> seen)
+        : QObject(parent), FSeen(std::move(seen)) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        FSeen(event->type());
+        return false;
+    }
+
+  private:
+    std::function<void(QEvent::Type)> FSeen;
+};
+
+} // namespace
+
+void TModalForm::WatchWindow() {
+    QWindow* window = windowHandle();
+    if (!window || window == FWatchedWindow) return;
+    if (!FWindowWatch)
+        FWindowWatch = new TWindowWatch(this, [this](QEvent::Type type) {
+            // The window manager has framed and mapped the window by the
+            // time it is exposed (the window counts as exposed while the
+            // event is delivered); a move may also carry a frame reported late.
+            if (type == QEvent::Expose || type == QEvent::Move) FrameMayBeKnown();
+        });
+    window->installEventFilter(FWindowWatch);
+    FWatchedWindow = window;
+}
+
+void TModalForm::ApplyPlacement(const QMargins& Frame) {
     if (!FPlacement) return;
     const QPoint corner = *FPlacement;
     FPlacement.reset();
     QScreen* screen = QGuiApplication::screenAt(corner);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect frame = frameGeometry();
+    const QSize frameSize = size().grownBy(Frame);
     int left = corner.x(), top = corner.y();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frameSize.width()));
+        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - frameSize.height()));
     }
     // The client area lies inside the frame by the frame's margins.
-    setGeometry(QRect(QPoint(left, top) + (geometry().topLeft() - frame.topLeft()), size()));
+    setGeometry(QRect(QPoint(left + Frame.left(), top + Frame.top()), size()));
 }
 
 void TModalForm::showEvent(QShowEvent* event) {
     FWasShown = true;
     QDialog::showEvent(event);
-    ApplyPlacement();
+    WatchWindow();
+    FrameMayBeKnown();
 }
 
 void TModalForm::ShowException(const std::exception& e) {

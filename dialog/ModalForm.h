@@ -14,7 +14,10 @@
 //   control, the event and the handler (and a button's modal result). The
 //   double clicks and exits of edits are seen by the form's event filter.
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
+#include <QPointer>
+#include <QWindow>
 
 #include <exception>
 #include <functional>
@@ -62,7 +65,10 @@ class TModalForm : public QDialog {
 
     // Window position as stored: the frame's top left corner. Placing keeps
     // the whole frame on the screen that holds the corner (else the primary
-    // screen), within its available area.
+    // screen), within its available area. A window on the screen is placed
+    // by its frame once the window manager has reported the frame: until
+    // then the frame's size is not known, and a form placed from its show
+    // handler would put its client area where the frame belongs.
     QPoint WindowPosition() const;
     void PlaceWindow(int Left, int Top);
     // Whether the form has been on the screen: a form that never was has no
@@ -91,6 +97,14 @@ class TModalForm : public QDialog {
     // A position placed before the window was shown is applied here.
     void showEvent(QShowEvent* event) override;
 
+    // The frame's margins around the client area, once the window manager
+    // has reported them for the window on the screen (which it has done by
+    // the time the window is exposed); none before.
+    virtual std::optional<QMargins> KnownFrameMargins() const;
+    // The window manager may have reported the frame: a placement waiting
+    // for it is applied.
+    void FrameMayBeKnown();
+
     TModalResult FModalResult = mrNone;
 
   private:
@@ -101,13 +115,18 @@ class TModalForm : public QDialog {
     };
     void Bind(QObject* Control, TFormEvent Event, TModalResult Result, std::function<void()> Run);
     const TBoundEvent* FindFiltered(const QObject* Control, TFormEvent Event) const;
-    void ApplyPlacement();
+    void ApplyPlacement(const QMargins& Frame);
+    // Watches the window for its exposure, when the frame becomes known.
+    void WatchWindow();
 
     // The DblClick and Exit rows, which have no signal of their own.
     std::vector<TBoundEvent> FFilteredEvents;
     // The frame position PlaceWindow was given, until it is applied.
     std::optional<QPoint> FPlacement;
     bool FWasShown = false;
+    // The window whose exposure is watched, and the watcher.
+    QPointer<QWindow> FWatchedWindow;
+    QObject* FWindowWatch = nullptr;
 };
 
 template <class F> void TModalForm::RunHandler(F&& handler) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -72,6 +74,20 @@ class TProbeForm : public TModalForm {
     QCheckBox* Box;
     QPushButton *Ok, *Fail, *Stop, *Cancel;
     std::vector<std::string> Log;
+};
+
+// A form whose window manager reports the frame when the test says so.
+class TFramedForm : public TModalForm {
+  public:
+    TFramedForm() { resize(300, 200); }
+    void Report(const QMargins& frame) {
+        Frame = frame;
+        FrameMayBeKnown();
+    }
+    std::optional<QMargins> Frame;
+
+  protected:
+    std::optional<QMargins> KnownFrameMargins() const override { return Frame; }
 };
 
 class ModalFormTest : public ::testing::Test {
@@ -144,6 +160,33 @@ TEST_F(ModalFormTest, ShowModalEndsWithTheButtonsResultOrCancel) {
     EXPECT_EQ(Form.ShowModal(), mrCancel);
 }
 
+TEST(ModalFormPlacement, AFormPlacedBeforeItsFrameIsKnownIsPlacedByTheFrameOnceReported) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = area.topLeft() + QPoint(40, 30);
+    const QMargins frame(2, 21, 2, 2); // borders and a title bar
+    // Placed from the show handler, before the window manager has framed the
+    // window: the frame, not the client area, goes to the stored corner, so
+    // that storing and placing again never moves the form.
+    QPoint stored = corner;
+    for (int session = 0; session < 3; ++session) {
+        TFramedForm form;
+        form.show();
+        form.PlaceWindow(stored.x(), stored.y());
+        form.Report(frame);
+        EXPECT_EQ(form.geometry().topLeft(), corner + QPoint(2, 21)) << session;
+        stored = form.WindowPosition();
+        EXPECT_EQ(stored, corner) << session;
+    }
+    // A frame known already places at once; near the screen's edge the whole
+    // frame is kept on it.
+    TFramedForm form;
+    form.show();
+    form.Report(frame);
+    form.PlaceWindow(area.right() - 10, area.bottom() - 10);
+    EXPECT_EQ(form.geometry().bottomRight(), area.bottomRight() - QPoint(2, 2));
+    EXPECT_EQ(form.WindowPosition(), area.bottomRight() + QPoint(1, 1) - QPoint(304, 223));
+}
+
 TEST_F(DialogTest, ControlsCarryTheirNames) {
     TIdfImportFormV4& f = *Form;
     const std::vector<std::pair<QWidget*, const char*>> controls = {
@@ -205,13 +248,15 @@ TEST_F(DialogTest, TheWindowComesBackWhereItWasAndOnTheScreen) {
         EXPECT_EQ(Reg.GetIntegerFromRegistry("ImportFormLeft"), area.left() + 40);
         EXPECT_EQ(Reg.GetIntegerFromRegistry("ImportFormTop"), area.top() + 30);
     }
-    // A position off today's screens is brought back onto the primary one.
+    // A position off today's screens is brought back onto the primary one
+    // once the frame is known.
     for (const QPoint stored : {QPoint(-4000, 9000), QPoint(area.right() - 10, area.bottom() - 10)}) {
         Reg.SetIntegerInRegistry("ImportFormLeft", stored.x());
         Reg.SetIntegerInRegistry("ImportFormTop", stored.y());
         auto form = NewForm();
         ShowWith(*form, "board.emn");
         form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         EXPECT_TRUE(area.contains(form->frameGeometry())) << stored.x() << "," << stored.y();
     }
 }
