@@ -396,10 +396,24 @@ void Observe(const std::string& file, THiveSaveStage stage) {
     if (observer) observer(file, stage);
 }
 
+// Temporary files of saves that were killed before their rename. Saves run
+// under the hive's lock, so while it is held no other save is writing one.
+void RemoveLeftTemporaries(const std::string& file) {
+    const std::string prefix = ExtractFileName(file) + ".tmp";
+    for (const std::string& name : ListFolder(ExtractFilePath(file))) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        ::unlink((ExtractFilePath(file) + name).c_str()); // files only
+    }
+}
+
+// Writes the hive; the caller holds the hive's lock.
 void SaveHive(const std::string& file, const THive& hive) {
     // A settings file the user made read-only is not replaced.
     if (IsReadOnlyFile(file))
         throw ERegistryException("Settings file \"" + file + "\" is read-only; it is left as it is");
+    RemoveLeftTemporaries(file);
     const std::string temp = file + ".tmp" + std::to_string(::getpid());
     const std::string text = WriteHive(hive);
     FILE* f = std::fopen(temp.c_str(), "wb");

@@ -271,7 +271,8 @@ TEST(TRegistryBatch, AWriteAReadOnlyFileCannotTakeFailsAtOnceAndLeavesTheBatchAs
 }
 
 // A save killed at each of its steps leaves a file that reads whole: the old
-// one up to the rename, the new one after it.
+// one up to the rename, the new one after it; the next save clears what the
+// killed one left.
 TEST(TRegistryBatch, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
     const std::string old = "[K]\n\"v\"=dword:00000001\n";
     for (THiveSaveStage stage : {THiveSaveStage::TempCreated, THiveSaveStage::TempWritten,
@@ -303,6 +304,10 @@ TEST(TRegistryBatch, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
         } else {
             EXPECT_EQ(hive.Text(), old);
         }
+        // The next save clears the temporary file the killed one left.
+        reg.WriteInteger("after", 1);
+        for (const std::string& name : ListFolder(hive.Dir().Path()))
+            EXPECT_TRUE(name == "settings.reg" || name == "settings.reg.lock") << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The settings store over the per-user hive.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -205,14 +206,14 @@ TEST_F(SettingsStore, ASaveBatchThatCannotBeWrittenGivesItsReasonAsTheWriteError
         EXPECT_TRUE(Store.SetStringInRegistry("Name", "n"));
         EXPECT_EQ(Store.GetIntegerFromRegistry("Count"), 3) << "read back before the save";
         // the temporary file's name is taken by a folder: the save must fail
-        ASSERT_TRUE(ForceDirectories(Hive.Path() + ".tmp" + std::to_string(::getpid())));
+        ASSERT_TRUE(ForceDirectories(Hive.Path() + ".tmp" + std::to_string(::getpid()) + "/in"));
     }
     EXPECT_EQ(saves.Count(), 0);
     EXPECT_NE(Store.WriteError().find("Failed to write settings file"), std::string::npos)
         << Store.WriteError();
     EXPECT_FALSE(Hive.Exists());
     Store.ClearWriteError();
-    RemoveDir(Hive.Path() + ".tmp" + std::to_string(::getpid()));
+    std::filesystem::remove_all(Hive.Path() + ".tmp" + std::to_string(::getpid()));
 }
 
 } // namespace
