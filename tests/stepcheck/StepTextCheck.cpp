@@ -708,6 +708,31 @@ class TChecker {
         return true;
     }
 
+    // A cylinder face that is not a whole turn: its loops' vector area points
+    // along the mean of its normals, away from the axis where the face's
+    // normal agrees with the surface's (same sense), towards it otherwise.
+    void CylinderFace(const TRecord& face, int64_t id) {
+        const TRecord* cylinder = Find(RefArg(face, 2), "CYLINDRICAL_SURFACE");
+        TVec origin, z, x;
+        TFaceLoops loops;
+        if (!cylinder || !Axis(RefArg(*cylinder, 1), origin, z, x) || !FaceLoops(face, loops)) return;
+        TVec mean{0, 0, 0};
+        size_t count = 0;
+        for (const auto& points : loops.Loops)
+            for (const TVec& point : points) {
+                mean = Add(mean, point);
+                ++count;
+            }
+        if (count == 0) return;
+        TVec radial = Sub(Scale(mean, 1.0 / static_cast<double>(count)), origin);
+        radial = Sub(radial, Scale(z, Dot(radial, z)));
+        const double radius = Arg(*cylinder, 2) ? Arg(*cylinder, 2)->Number : 0;
+        // A whole turn (or nearly) has no mean direction to judge by.
+        if (Length(radial) < 1e-3 * radius || Length(loops.Area) < 1e-9 * radius * radius) return;
+        const double along = Dot(loops.Area, Unit(radial)) * (Flag(face, 3) ? 1 : -1);
+        if (along <= 0) Fault("#" + std::to_string(id) + ": its same-sense flag disagrees with its loops");
+    }
+
     void Faces() {
         ForEachRecord("MANIFOLD_SOLID_BREP", [&](const TInstance& solid, const TRecord& r) {
             const TRecord* shell = Find(RefArg(r, 1), "CLOSED_SHELL");
@@ -744,6 +769,7 @@ class TChecker {
             if (Length(axis) == 0) axis = {0, 0, 1};
             double volume = 0;
             for (const auto& [face, id] : faces) {
+                CylinderFace(*face, id);
                 const TRecord* plane = Find(RefArg(*face, 2), "PLANE");
                 if (!plane) continue;
                 TVec origin, z, x;

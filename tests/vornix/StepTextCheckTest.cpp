@@ -10,18 +10,23 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 
 using namespace vxtest;
 
 namespace {
 
-// An assembly of a block with a round hole placed twice, once in another
-// colour, and a plain block.
+// An assembly of a block with a round end and a round hole placed twice,
+// once in another colour, and a plain block.
 std::string WrittenAssembly(const TempDir& folder) {
     auto root = NewRoot();
     auto part = root->NewPart("Holed", 0);
     auto sketch = part->Sketches()->Add(0, XyPlane(part), "S");
-    sketch->Figures()->AddRectangle(0, 0, 2, 1);
+    // a rectangle with a round end, and a round hole
+    sketch->Figures()->AddLine(0, 0, 2, 0);
+    sketch->Figures()->AddArc(2, 0.5, 2, 0, 2, 1);
+    sketch->Figures()->AddLine(2, 1, 0, 1);
+    sketch->Figures()->AddLine(0, 1, 0, 0);
     sketch->Figures()->AddCircle(1, 0.5, Variant(0.2));
     EXPECT_FALSE(Boss(part, sketch, 0.5, false)->Failed());
     part->Colour(0x0000FF);
@@ -140,6 +145,24 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
              std::string out = ReplaceAll(t, "(ADVANCED_FACE\\([^;]*),\\.T\\.\\)", "$1,.X.)");
              out = ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.F\\.\\)", "$1,.T.)");
              return ReplaceAll(out, "(ADVANCED_FACE\\([^;]*),\\.X\\.\\)", "$1,.F.)");
+         },
+         "same-sense flag disagrees"},
+        {"the same-sense flag of the round faces inverted",
+         [](const std::string& t) {
+             std::set<std::string> cylinders;
+             const std::regex cylinder(R"(#(\d+) = CYLINDRICAL_SURFACE\()");
+             for (std::sregex_iterator m(t.begin(), t.end(), cylinder), end; m != end; ++m)
+                 cylinders.insert((*m)[1].str());
+             std::string out;
+             size_t copied = 0;
+             const std::regex face(R"(ADVANCED_FACE\('',\([^;]*\),#(\d+),\.([TF])\.\))");
+             for (std::sregex_iterator m(t.begin(), t.end(), face), end; m != end; ++m) {
+                 if (!cylinders.count((*m)[1].str())) continue;
+                 const size_t flag = static_cast<size_t>(m->position(2));
+                 out += t.substr(copied, flag - copied) + ((*m)[2].str() == "T" ? "F" : "T");
+                 copied = flag + 1;
+             }
+             return out + t.substr(copied);
          },
          "same-sense flag disagrees"},
         {"a solid turned inside out (faces and loops both inverted)",
