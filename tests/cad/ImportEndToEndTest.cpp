@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
@@ -170,6 +171,22 @@ TEST_F(ImportEndToEnd, CreateAssemblySavesTheSettingsOfBothFormsInOneWrite) {
     Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
     Press();
     EXPECT_EQ(Saves.Count(), 2) << "one save a run";
+}
+
+// A save that fails only when the gathered settings are written is still an
+// error-log line of the run, so the run does not end "Without Errors".
+TEST_F(ImportEndToEnd, SettingsWhoseOneSaveFailsAreAnErrorOfTheRun) {
+    OpenBoard("simple");
+    // the save's temporary file name is taken by a folder
+    const std::string Blocker = Hive.Path() + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directories(Blocker + "/in");
+    Prompts->ExpectMessage(mrOk, "There were errors during the Import process");
+    Press();
+    std::filesystem::remove_all(Blocker);
+    EXPECT_NE(ErrorLog().find("Settings could not be saved : Failed to write settings file"),
+              std::string::npos)
+        << ErrorLog();
+    EXPECT_TRUE(std::filesystem::exists(Dialog->FAssemblyFilename)) << "the run goes on";
 }
 
 TEST_F(ImportEndToEnd, ReUseCreatedPartsKeepsThePartFilesOfAnEarlierSession) {
