@@ -19,6 +19,12 @@
 
 TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {}
 
+TModalForm::~TModalForm() {
+    // The window outlives this part of the form while it is torn down: its
+    // last events must not reach the form.
+    delete FWindowWatch;
+}
+
 TModalResult TModalForm::ShowModal() {
     FModalResult = mrNone;
     exec();

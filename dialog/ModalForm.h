@@ -46,6 +46,7 @@ enum class TFormEvent {
 class TModalForm : public QDialog {
   public:
     explicit TModalForm(QWidget* parent = nullptr);
+    ~TModalForm() override;
 
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result) { FModalResult = result; }
