@@ -98,12 +98,14 @@ void TVornixIdfImport::PlaceBoardPart(const std::shared_ptr<IVXAssemblyModel>& A
     std::string File =
         InVaultMode() ? GetTempFolder() + ExtractFileName(FBoardPartFilename) : FBoardPartFilename;
     if (FileExists(File)) {
-        std::shared_ptr<IVXOccurrence> Occurrence = AddPartOccurrence(Assembly, File, 0, 0, 0, 0, true);
+        std::string Why;
+        std::shared_ptr<IVXOccurrence> Occurrence = AddPartOccurrence(Assembly, File, 0, 0, 0, 0, true, &Why);
         if (Occurrence) {
             Occurrence->Anchored(true);
             Occurrence->Colour(static_cast<int>(GetPrefixColour("PCB")));
         } else {
-            LogError("Failed to Place Board Outline Part");
+            LogError("Failed to Place Board Outline Part | " + File +
+                     (Why.empty() ? std::string() : " | " + Why));
         }
     } else {
         LogError("Failed to Place Board Outline Part- " + File + " does not exist");

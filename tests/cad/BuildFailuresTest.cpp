@@ -101,6 +101,16 @@ TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
     EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u);
 }
 
+TEST_F(BuildFailures, ABoardPartThatCannotBePlacedIsNamedWithTheReason) {
+    OpenWithFaults();
+    Faults->FailOn("IVXOccurrences.Add", TFaultMode::Throw, 1); // the board comes first
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Press();
+    EXPECT_EQ(ErrorLog(), "Failed to Place Board Outline Part | " + Dialog->FBoardPartFilename +
+                              " | Injected fault (IVXOccurrences.Add)\n");
+    EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u);
+}
+
 TEST_F(BuildFailures, ALibraryPartVornixCannotReadIsNamedWithTheReason) {
     // R1 (SMALL) is found in the library, but the file is no part.
     const struct {
