@@ -77,6 +77,9 @@ export TMPDIR=$work
 # font database) and OpenCASCADE's STEP tables keep until exit is suppressed
 # by name, and the OpenCASCADE entries match only through the slow unwinder
 # (its libraries have no frame pointers); any other leak still fails the run.
+# The slow unwinder costs the whole-import target most of its speed (about 4
+# inputs a second against 12 to 15); ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1
+# runs the fast one, and then only the fontconfig entry can match.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/cmake/sanitizers/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
