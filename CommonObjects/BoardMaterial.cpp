@@ -53,14 +53,7 @@ TBoardMaterial::TShape TBoardMaterial::ShapeOf(const TBoardOutlineObjectList& El
         if (e->Element == etArc || e->Element == etCircle || e->Element == etHole)
             s.Sag = std::max(s.Sag, std::fabs(e->Rad) * Sag);
     if (s.Points.empty()) return s;
-    s.MinX = s.MaxX = s.Points[0].X;
-    s.MinY = s.MaxY = s.Points[0].Y;
-    for (const TRealPoint& p : s.Points) {
-        s.MinX = std::min(s.MinX, p.X);
-        s.MaxX = std::max(s.MaxX, p.X);
-        s.MinY = std::min(s.MinY, p.Y);
-        s.MaxY = std::max(s.MaxY, p.Y);
-    }
+    static_cast<OutlinePolygons::TPolygonBox&>(s) = OutlinePolygons::PolygonBox(s.Points);
     if (!s.Round) s.Centre = {(s.MinX + s.MaxX) / 2, (s.MinY + s.MaxY) / 2};
     return s;
 }

@@ -6,6 +6,7 @@
 // already cut away (nothing left to cut). All lists in one unit.
 #include <vector>
 
+#include "CommonObjects/OutlinePolygons.h"
 #include "geometry/BoardOutlineObjectList.h"
 #include "utils/MathUtils.h"
 
@@ -29,9 +30,8 @@ class TBoardMaterial {
     std::vector<THole> PlaceHoles(const TBoardOutlineObjectList& Holes) const;
 
   private:
-    struct TShape {
+    struct TShape : OutlinePolygons::TPolygonBox {
         std::vector<TRealPoint> Points;
-        double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
         double Sag = 0; // how far its chords may lie inside its arcs
         bool Round = false;
         TRealPoint Centre;

@@ -57,9 +57,8 @@ constexpr double TwoPi = 6.283185307179586;
 constexpr int MeetStepsPerTurn = 64;
 const double MeetSag = 1 - std::cos(TwoPi / MeetStepsPerTurn / 2);
 
-struct TMeetPolygon {
+struct TMeetPolygon : OutlinePolygons::TPolygonBox {
     std::vector<TRealPoint> Points;
-    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
     double Sag = 0; // how far its chords may lie from the outline
     size_t Edge(size_t i) const { return (i + 1) % Points.size(); }
     bool BoxMeets(const TRealPoint& a, const TRealPoint& b, double Gap) const {
@@ -74,15 +73,7 @@ TMeetPolygon MeetPolygon(const TBoardOutlineObjectList& Shape) {
     for (const auto& e : Shape)
         if (e->Element == etArc || e->Element == etCircle)
             p.Sag = std::max(p.Sag, std::fabs(e->Rad) * MeetSag);
-    if (p.Points.empty()) return p;
-    p.MinX = p.MaxX = p.Points[0].X;
-    p.MinY = p.MaxY = p.Points[0].Y;
-    for (const TRealPoint& q : p.Points) {
-        p.MinX = std::min(p.MinX, q.X);
-        p.MaxX = std::max(p.MaxX, q.X);
-        p.MinY = std::min(p.MinY, q.Y);
-        p.MaxY = std::max(p.MaxY, q.Y);
-    }
+    static_cast<OutlinePolygons::TPolygonBox&>(p) = OutlinePolygons::PolygonBox(p.Points);
     return p;
 }
 

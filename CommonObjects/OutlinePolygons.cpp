@@ -98,6 +98,20 @@ std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape, int S
     return points;
 }
 
+TPolygonBox PolygonBox(const std::vector<TRealPoint>& Poly) {
+    TPolygonBox b;
+    if (Poly.empty()) return b;
+    b.MinX = b.MaxX = Poly[0].X;
+    b.MinY = b.MaxY = Poly[0].Y;
+    for (const TRealPoint& p : Poly) {
+        b.MinX = std::min(b.MinX, p.X);
+        b.MaxX = std::max(b.MaxX, p.X);
+        b.MinY = std::min(b.MinY, p.Y);
+        b.MaxY = std::max(b.MaxY, p.Y);
+    }
+    return b;
+}
+
 bool InsidePolygon(const std::vector<TRealPoint>& Poly, const TRealPoint& P) {
     bool inside = false;
     for (size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++) {

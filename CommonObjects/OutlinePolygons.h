@@ -18,6 +18,12 @@ std::vector<TRealPoint> ElementPoints(const TOutlineObject& e, int StepsPerTurn)
 // circles in steps of at most a StepsPerTurn-th of a turn.
 std::vector<TRealPoint> ShapePolygon(const TBoardOutlineObjectList& Shape, int StepsPerTurn = 16);
 
+// The box around a polygon's points (all zero for no points).
+struct TPolygonBox {
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+};
+TPolygonBox PolygonBox(const std::vector<TRealPoint>& Poly);
+
 // Whether P lies inside the polygon (a point on its edge either way).
 bool InsidePolygon(const std::vector<TRealPoint>& Poly, const TRealPoint& P);
 
