@@ -44,16 +44,6 @@ std::shared_ptr<const std::string> PartText(const TLoadedFile& file) {
     return std::make_shared<const std::string>(std::move(text).str());
 }
 
-// Whether a STEP file's header names the stand-in's own writer.
-bool WrittenByUs(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(2048, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    const size_t end = head.find("ENDSEC;");
-    return end != std::string::npos && head.substr(0, end).find("'Vornix STEP writer'") != std::string::npos;
-}
-
 // Whether a file opens as STEP exchange text does: "ISO-10303-21;" after any
 // byte-order mark and blanks.
 bool StartsAsStep(const std::string& path) {
@@ -68,6 +58,16 @@ bool StartsAsStep(const std::string& path) {
 }
 
 } // namespace
+
+// Whether a STEP file's header names the stand-in's own writer.
+bool WrittenByUs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t end = head.find("ENDSEC;");
+    return end != std::string::npos && head.substr(0, end).find("'Vornix STEP writer'") != std::string::npos;
+}
 
 std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
     std::error_code ec;

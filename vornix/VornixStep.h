@@ -30,6 +30,9 @@ struct TLoadedFile {
     bool OwnText = false;               // written by the stand-in's own STEP writer
 };
 
+// Whether a STEP file's header names the stand-in's own writer.
+bool WrittenByUs(const std::string& path);
+
 // Reads a STEP file; raises EOleException when it is missing or unreadable,
 // its message the reason alone ("empty file", "not a STEP file", ...), so
 // that the caller names the file as it sees fit.

@@ -2,6 +2,7 @@
 // checked as the folder goes: its text and OpenCASCADE's load check.
 #include "tests/stepcheck/StepTextCheck.h"
 #include "tests/support/TempDir.h"
+#include "vornix/VornixStep.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,7 @@ bool WrittenByTheStandIn(const fs::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".vx_prt" && extension != ".vx_asm") return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string head(2048, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    const size_t end = head.find("ENDSEC;");
-    return end != std::string::npos && head.substr(0, end).find("'Vornix STEP writer'") != std::string::npos;
+    return (extension == ".vx_prt" || extension == ".vx_asm") && vornix::WrittenByUs(path.string());
 }
 
 void CheckFolder(const std::string& folder) {
