@@ -401,12 +401,42 @@ struct TCopied {
     gp_Trsf OriginFrame;
 };
 
+bool IsIdentity(const gp_Trsf& t) {
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            if (std::fabs(t.Value(r, c) - (r == c ? 1.0 : 0.0)) > 1e-12) return false;
+    return true;
+}
+
 TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext) {
     const TPartText text(*part.Text);
     // The part's numbers 1..MaxId become first..first + MaxId - 1.
     const int64_t offset = w.Reserve(text.MaxId) - 1;
-    std::vector<bool> drop(static_cast<size_t>(text.MaxId) + 1);
+    std::unordered_map<int64_t, std::string> rewritten;
     std::unordered_map<int64_t, int64_t> replace;
+    // A placement is read as the motion that carries its first axis onto its
+    // second. From an axis at the identity every reader takes that the same
+    // way; from a part frame elsewhere they do not (OpenCASCADE composes the
+    // two axes the other way round, and puts a rotated part somewhere else).
+    // So a part whose own frame is not at the identity is placed from an
+    // axis at the identity added to its representation.
+    int64_t origin = text.Origin + offset;
+    if (!IsIdentity(text.OriginFrame)) {
+        origin = w.Axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+        // An entity number the part does not use stands for the new axis.
+        const int64_t added = text.MaxId + 1;
+        replace[added] = origin;
+        const TEntity* rep = text.Find(text.Representation);
+        const auto args = Args(rep->Body);
+        const std::string_view items = args[1];
+        if (items.size() < 2 || items.back() != ')') Unusable("its shape representation cannot be read");
+        std::string body = std::string(rep->Type) + "(" + std::string(args[0]) + "," +
+                           std::string(items.substr(0, items.size() - 1)) + "," + Ref(added) + ")";
+        for (size_t k = 2; k < args.size(); ++k)
+            body += "," + std::string(args[k]);
+        rewritten[text.Representation] = body + ")";
+    }
+    std::vector<bool> drop(static_cast<size_t>(text.MaxId) + 1);
     for (const TEntity& e : text.Entities()) {
         // The assembly's application context serves every product.
         if (e.Type == "APPLICATION_CONTEXT") replace[e.Id] = applicationContext;
@@ -418,15 +448,15 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
     std::string product = "PRODUCT(" + steptext::String(part.Name) + "," + steptext::String(part.Name);
     for (size_t k = 2; k < productArgs.size(); ++k)
         product += "," + std::string(productArgs[k]);
-    CopyEntities(w.Out(), text, offset, drop, replace, {{text.Product, product + ")"}});
+    rewritten[text.Product] = product + ")";
+    CopyEntities(w.Out(), text, offset, drop, replace, rewritten);
     if (part.Colour >= 0 && !text.Coloured.empty()) {
         std::vector<int64_t> items;
         for (int64_t item : text.Coloured)
             items.push_back(item + offset);
         steptext::WriteColour(w, items, part.Colour, text.Context + offset);
     }
-    return TCopied{text.Definition + offset, text.Representation + offset, text.Origin + offset,
-                   text.OriginFrame};
+    return TCopied{text.Definition + offset, text.Representation + offset, origin, text.OriginFrame};
 }
 
 } // namespace
@@ -448,7 +478,8 @@ void WriteAssemblyText(std::ostream& out, const std::string& name, const std::ve
         const TCopied& part = copied.at(use.Part);
         if (std::fabs(use.Placement.ScaleFactor() - 1.0) > 1e-9)
             Unusable("a placement is not a rigid motion");
-        // The part's own placement item goes where the placement takes it.
+        // A part read on its own stands moved by its own frame (so OpenCASCADE
+        // reads it, and the stand-in shows it); the placement moves it from there.
         const gp_Trsf frame = use.Placement * part.OriginFrame;
         const gp_Mat& m = frame.HVectorialPart();
         const int64_t axis =

@@ -242,6 +242,37 @@ TEST_F(ImportEndToEnd, TheBoardIsBlueAutoPartsTakeTheirPrefixColourLibraryPartsK
     EXPECT_EQ(ReadStepSummary(Dir.Path() + "probe/probe.VX_ASM").Components.at(0).Colour, 0xFF0000);
 }
 
+// A library part whose own frame is not at the origin (it stands turned a
+// quarter and moved to (1, 2, 0) cm when read on its own) lands at its
+// placement as it stands there: R1 on the bottom at (10, 5) mm, turned 90.
+TEST_F(ImportEndToEnd, ALibraryPartWhoseOwnFrameIsNotAtTheOriginSitsAtItsPlacement) {
+    CreateDialog();
+    const std::string Lib = Dir.MakeDir("lib");
+    const std::string Made = Dir.MakeDir("made");
+    auto Small = Supports<IVXSession>(vxtest::MakeBlock(Root, "SMALL"));
+    Small->SaveAs(Variant(Made), "SMALL");
+    Small->Close(false);
+    std::ofstream(Lib + "SMALL.VX_PRT")
+        << vxtest::WithQuarterTurnedFrame(ReadFileText(Made + "SMALL.VX_PRT"), 1, 2, 0);
+    // On its own the 2 x 1 x 0.5 cm block spans (0, 20)-(10, 40) mm, 5 mm high.
+    const TVxBox Alone = ReadStepSummary(Lib + "SMALL.VX_PRT").Box;
+    ExpectBox(Alone, TVxBox{false, 0, 2, 0, 1, 4, 0.5}, "the library part on its own");
+
+    OpenBoard("simple");
+    Dialog->LibSearchPathCombobox->clear();
+    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+    Dialog->UseLibParts->setChecked(true);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    int Found = 0;
+    for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
+        if (C.Name == "SMALL") {
+            ++Found;
+            ExpectBox(C.Box, ExpectedBox(0, 20, 10, 40, 5, 10, 5, 90, false, kThicknessMm), "R1");
+        }
+    EXPECT_EQ(Found, 1);
+}
+
 TEST_F(ImportEndToEnd, AFolderNamedLikeALibraryPartIsPassedOverForAnAutoPart) {
     const std::string Lib = Dir.MakeDir("lib");
     Dir.MakeDir("lib/SMALL.VX_PRT");

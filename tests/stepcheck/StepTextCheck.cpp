@@ -559,6 +559,15 @@ class TChecker {
                               Fault("#" + std::to_string(i.Id) +
                                     ": the second axis of its transformation is not an item of "
                                     "the representation placed into");
+                          // Readers compose a placement from any other first
+                          // axis in different ways (OpenCASCADE the other way
+                          // round), so the part lands in different places.
+                          TVec origin, z, x;
+                          if (Axis(RefArg(*transformation, 2), origin, z, x) &&
+                              (Length(origin) > 1e-9 || Length(Sub(z, TVec{0, 0, 1})) > 1e-9 ||
+                               Length(Sub(x, TVec{1, 0, 0})) > 1e-9))
+                              Fault("#" + std::to_string(i.Id) +
+                                    ": the first axis of its transformation is not at the identity");
                       });
     }
 

@@ -15,7 +15,8 @@ namespace stepcheck {
 // - one application context and one application protocol definition;
 // - the occurrences of one assembly with distinct ids;
 // - in each placement of a part in an assembly, the first axis an item of
-//   the part's representation and the second one of the assembly's;
+//   the part's representation at the identity (readers take a placement from
+//   a frame elsewhere differently) and the second one of the assembly's;
 // - each solid (or any other item) in one colour at most;
 // - each edge loop chaining end to start in the direction its flags say;
 // - each plane face's same-sense flag agreeing with its loops, and each solid

@@ -126,6 +126,16 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
                                "ITEM_DEFINED_TRANSFORMATION('','',$2,$1)");
          },
          "the first axis of its transformation"},
+        {"a placement from a part frame away from the identity",
+         [](const std::string& t) {
+             std::smatch m;
+             std::regex_search(t, m, std::regex("ITEM_DEFINED_TRANSFORMATION\\('','',#(\\d+),"));
+             std::smatch axis;
+             std::regex_search(t, axis, std::regex("#" + m[1].str() + " = AXIS2_PLACEMENT_3D\\('',#(\\d+),"));
+             return ReplaceFirst(t, "#" + axis[1].str() + " = CARTESIAN_POINT\\('',\\([^)]*\\)\\)",
+                                 "#" + axis[1].str() + " = CARTESIAN_POINT('',(1.,2.,3.))");
+         },
+         "the first axis of its transformation is not at the identity"},
         {"a recoloured product keeping its own colour",
          [](const std::string& t) {
              std::smatch m;

@@ -284,29 +284,30 @@ gp_Trsf Frame(const std::string& text, const std::string& id) {
 }
 
 // A part whose own frame (the placement item of its representation) is not
-// at the origin: the assembly file maps that frame to where the placement
-// takes it, so the part's geometry moves by the placement alone.
-TEST(VornixFile, APartWhoseFrameIsNotAtTheOriginIsPlacedByItsPlacementAlone) {
+// at the origin: read on its own it stands moved by that frame, and the
+// assembly puts it there moved by the placement. Its placement starts from an
+// axis at the identity, which readers take alike (OpenCASCADE composes the two
+// axes of a placement the other way round, so one starting from the part's
+// frame would put the turned part elsewhere in it and in FreeCAD).
+TEST(VornixFile, APartWhoseFrameIsNotAtTheOriginIsPlacedFromWhereItStandsOnItsOwn) {
     TempDir folder;
     auto root = NewRoot();
     Supports<IVXSession>(MakeBlock(root, "Block"))->SaveAs(Variant(folder.Path()), "Block");
-    std::string text = ReadFileText(folder.File("Block.VX_PRT"));
-    std::smatch m;
-    ASSERT_TRUE(
-        std::regex_search(text, m, std::regex("ADVANCED_BREP_SHAPE_REPRESENTATION\\('',\\(#(\\d+),")));
-    const std::string axis = m[1].str();
-    int last = 0;
-    const std::regex number("#(\\d+) = ");
-    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
-        last = std::max(last, std::stoi((*it)[1].str()));
-    const std::string p = std::to_string(last + 1), z = std::to_string(last + 2),
-                      x = std::to_string(last + 3);
-    // The frame at (1, 2, 3), turned a quarter about z.
-    text = std::regex_replace(text, std::regex("#" + axis + " = AXIS2_PLACEMENT_3D\\([^;]*;"),
-                              "#" + axis + " = AXIS2_PLACEMENT_3D(''," + "#" + p + ",#" + z + ",#" + x +
-                                  ");\n#" + p + " = CARTESIAN_POINT('',(1.,2.,3.));\n#" + z +
-                                  " = DIRECTION('',(0.,0.,1.));\n#" + x + " = DIRECTION('',(0.,1.,0.));");
-    const std::string framed = folder.Write("Framed.VX_PRT", text);
+    // The frame at (1, 2, 3) cm, turned a quarter about z.
+    const std::string framed =
+        folder.Write("Framed.VX_PRT", WithQuarterTurnedFrame(ReadFileText(folder.File("Block.VX_PRT")), 1, 2, 3));
+    const gp_Trsf frame = [] {
+        gp_Trsf t;
+        t.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), kPi / 2);
+        t.SetTranslationPart(gp_Vec(1, 2, 3));
+        return t;
+    }();
+    // On its own: the 2 x 1 x 0.5 block turned a quarter and moved to (1, 2, 3).
+    const TVxBox alone = ReadStepSummary(framed).Box;
+    EXPECT_NEAR(alone.XMin, 0, 1e-9);
+    EXPECT_NEAR(alone.YMin, 2, 1e-9);
+    EXPECT_NEAR(alone.ZMin, 3, 1e-9);
+    EXPECT_NEAR(alone.XMax, 1, 1e-9);
 
     auto assembly = root->NewAssembly("A");
     auto session = Supports<IVXSession>(assembly);
@@ -323,12 +324,26 @@ TEST(VornixFile, APartWhoseFrameIsNotAtTheOriginIsPlacedByItsPlacementAlone) {
         kPi / 2));
     session->SaveAs(Variant(folder.Path()), "A");
     const std::string written = ReadFileText(folder.File("A.VX_ASM"));
+    std::smatch m;
     ASSERT_TRUE(
         std::regex_search(written, m, std::regex("ITEM_DEFINED_TRANSFORMATION\\('','',#(\\d+),#(\\d+)\\)")));
-    const gp_Trsf moved = Frame(written, m[2]) * Frame(written, m[1]).Inverted();
-    for (const gp_Pnt& point : {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(0, 0, 1)})
-        EXPECT_LT(point.Transformed(moved).Distance(point.Transformed(placement)), 1e-12)
+    const gp_Trsf from = Frame(written, m[1]), to = Frame(written, m[2]);
+    const gp_Trsf moved = placement * frame;
+    for (const gp_Pnt& point : {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(0, 0, 1)}) {
+        EXPECT_LT(point.Transformed(from).Distance(point), 1e-12) << "the first axis is at the identity";
+        EXPECT_LT(point.Transformed(to).Distance(point.Transformed(moved)), 1e-12)
             << point.X() << " " << point.Y() << " " << point.Z();
+    }
+    // OpenCASCADE's reading puts it where the stand-in shows it.
+    const TVxStepSummary summary = ReadStepSummary(folder.File("A.VX_ASM"));
+    ASSERT_EQ(summary.Components.size(), 1u);
+    const TVxBox shown = OccurrenceBox(placed), read = summary.Components[0].Box;
+    EXPECT_NEAR(shown.XMin, 10 + alone.XMin, 1e-9);
+    EXPECT_NEAR(shown.ZMin, alone.YMin, 1e-9) << "the quarter turn about x takes y to z";
+    for (const auto& [a, b] : {std::pair(read.XMin, shown.XMin), std::pair(read.YMin, shown.YMin),
+                               std::pair(read.ZMin, shown.ZMin), std::pair(read.XMax, shown.XMax),
+                               std::pair(read.YMax, shown.YMax), std::pair(read.ZMax, shown.ZMax)})
+        EXPECT_NEAR(a, b, 1e-9);
 }
 
 } // namespace

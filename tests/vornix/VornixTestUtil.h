@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <locale>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -76,6 +80,30 @@ inline FoundFace FindTopOrBottomFace(const std::shared_ptr<IVXPartModel>& part, 
         }
     }
     return FoundFace{};
+}
+
+// The text of a part file the stand-in wrote, its own frame (the axis
+// placement its representation starts with) moved to (x, y, z) centimetres
+// and turned a quarter about z: the part, read on its own, stands moved so.
+inline std::string WithQuarterTurnedFrame(std::string text, double x, double y, double z) {
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex("ADVANCED_BREP_SHAPE_REPRESENTATION\\('',\\(#(\\d+),")))
+        return text;
+    const std::string axis = m[1].str();
+    int last = 0;
+    const std::regex number("#(\\d+) = ");
+    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+        last = std::max(last, std::stoi((*it)[1].str()));
+    const std::string p = std::to_string(last + 1), zAxis = std::to_string(last + 2),
+                      xAxis = std::to_string(last + 3);
+    std::ostringstream point;
+    point.imbue(std::locale::classic());
+    point << std::showpoint << x << "," << y << "," << z;
+    return std::regex_replace(text, std::regex("#" + axis + " = AXIS2_PLACEMENT_3D\\([^;]*;"),
+                              "#" + axis + " = AXIS2_PLACEMENT_3D('',#" + p + ",#" + zAxis + ",#" + xAxis +
+                                  ");\n#" + p + " = CARTESIAN_POINT('',(" + point.str() + "));\n#" + zAxis +
+                                  " = DIRECTION('',(0.,0.,1.));\n#" + xAxis +
+                                  " = DIRECTION('',(0.,1.,0.));");
 }
 
 } // namespace vxtest
