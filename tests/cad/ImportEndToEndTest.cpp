@@ -74,7 +74,19 @@ double CylinderCm3(double DiameterMm) {
     return kPi * r * r * kThicknessMm / 10;
 }
 
-class ImportEndToEnd : public CadImportTest {};
+class ImportEndToEnd : public CadImportTest {
+  protected:
+    // The simple board imported with library parts on, searched for in Lib
+    // alone, expecting a run without errors.
+    void ImportSimpleWithLibraryFolder(const std::string& Lib) {
+        OpenBoard("simple");
+        Dialog->LibSearchPathCombobox->clear();
+        Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+        Dialog->UseLibParts->setChecked(true);
+        Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+        Press();
+    }
+};
 
 TEST_F(ImportEndToEnd, BuildsTheBoardTheAutoPartsAndTheAssembly) {
     OpenBoard("simple");
@@ -219,12 +231,7 @@ TEST_F(ImportEndToEnd, TheBoardIsBlueAutoPartsTakeTheirPrefixColourLibraryPartsK
     Small->SaveAs(Variant(Lib), "SMALL");
     Small->Close(false);
 
-    OpenBoard("simple");
-    Dialog->LibSearchPathCombobox->clear();
-    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
-    Dialog->UseLibParts->setChecked(true);
-    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
-    Press();
+    ImportSimpleWithLibraryFolder(Lib);
 
     // The default colour table: PCB $003AC556, U clBlack, C clAqua, R clRed.
     std::map<std::string, std::set<int>> Colours;
@@ -258,12 +265,7 @@ TEST_F(ImportEndToEnd, ALibraryPartWhoseOwnFrameIsNotAtTheOriginSitsAtItsPlaceme
     const TVxBox Alone = ReadStepSummary(Lib + "SMALL.VX_PRT").Box;
     ExpectBox(Alone, TVxBox{false, 0, 2, 0, 1, 4, 0.5}, "the library part on its own");
 
-    OpenBoard("simple");
-    Dialog->LibSearchPathCombobox->clear();
-    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
-    Dialog->UseLibParts->setChecked(true);
-    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
-    Press();
+    ImportSimpleWithLibraryFolder(Lib);
     int Found = 0;
     for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
         if (C.Name == "SMALL") {
@@ -277,12 +279,7 @@ TEST_F(ImportEndToEnd, AFolderNamedLikeALibraryPartIsPassedOverForAnAutoPart) {
     const std::string Lib = Dir.MakeDir("lib");
     Dir.MakeDir("lib/SMALL.VX_PRT");
     Dir.MakeDir("lib/deeper/small.vx_prt");
-    OpenBoard("simple");
-    Dialog->LibSearchPathCombobox->clear();
-    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
-    Dialog->UseLibParts->setChecked(true);
-    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
-    Press();
+    ImportSimpleWithLibraryFolder(Lib);
     EXPECT_EQ(VerifyLog().find("Part exists : " + Lib), std::string::npos) << VerifyLog();
     EXPECT_NE(VerifyLog().find("Extrude created for : SMALL"), std::string::npos) << VerifyLog();
     int Small = 0;
