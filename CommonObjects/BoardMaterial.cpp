@@ -8,22 +8,6 @@
 
 using namespace OutlinePolygons;
 
-namespace {
-
-// Arcs in steps of a 64th of a turn, whose chords lie at most Sag x radius
-// inside the arc.
-constexpr int StepsPerTurn = 64;
-const double Sag = 1 - std::cos(6.283185307179586 / StepsPerTurn / 2);
-
-double DistanceToOutline(const std::vector<TRealPoint>& Poly, const TRealPoint& P) {
-    double d = INFINITY;
-    for (size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++)
-        d = std::min(d, PointSegmentDistance(P, Poly[j], Poly[i]));
-    return d;
-}
-
-} // namespace
-
 TBoardMaterial::TBoardMaterial(double Tolerance) : FTolerance(Tolerance) {}
 
 std::vector<std::vector<int>> TBoardMaterial::Loops(const TBoardOutlineObjectList& List) {
@@ -39,22 +23,15 @@ std::vector<std::vector<int>> TBoardMaterial::Loops(const TBoardOutlineObjectLis
 
 TBoardMaterial::TShape TBoardMaterial::ShapeOf(const TBoardOutlineObjectList& Elements) {
     TShape s;
+    static_cast<TMeetPolygon&>(s) = MeetPolygon(Elements);
     const TOutlineObject& first = *Elements.GetRecord(0);
     if (Elements.Count() == 1 && (first.Element == etHole || first.Element == etCircle)) {
         s.Round = true;
         s.Centre = {first.xc, first.yc};
         s.Radius = std::fabs(first.Rad);
-        s.Points = ElementPoints(first, StepsPerTurn);
-        if (s.Points.size() > 1) s.Points.pop_back(); // the first point again
-    } else {
-        s.Points = ShapePolygon(Elements, StepsPerTurn);
+    } else if (!s.Points.empty()) {
+        s.Centre = {(s.MinX + s.MaxX) / 2, (s.MinY + s.MaxY) / 2};
     }
-    for (const auto& e : Elements)
-        if (e->Element == etArc || e->Element == etCircle || e->Element == etHole)
-            s.Sag = std::max(s.Sag, std::fabs(e->Rad) * Sag);
-    if (s.Points.empty()) return s;
-    static_cast<OutlinePolygons::TPolygonBox&>(s) = OutlinePolygons::PolygonBox(s.Points);
-    if (!s.Round) s.Centre = {(s.MinX + s.MaxX) / 2, (s.MinY + s.MaxY) / 2};
     return s;
 }
 
@@ -81,20 +58,7 @@ bool TBoardMaterial::MeetsBoard(const TShape& Hole) const {
         Hole.MaxY < b.MinY - FTolerance || Hole.MinY > b.MaxY + FTolerance)
         return false;
     if (Hole.Round && InsidePolygon(b.Points, Hole.Centre)) return true;
-    for (const TRealPoint& p : Hole.Points)
-        if (InsidePolygon(b.Points, p)) return true;
-    if (InsidePolygon(Hole.Points, b.Points.front())) return true;
-    // Outlines that cross: only the board's edges near the hole can.
-    const size_t n = b.Points.size(), m = Hole.Points.size();
-    for (size_t j = 0; j < n; ++j) {
-        const TRealPoint &c = b.Points[j], &d = b.Points[(j + 1) % n];
-        if (std::max(c.X, d.X) < Hole.MinX || std::min(c.X, d.X) > Hole.MaxX ||
-            std::max(c.Y, d.Y) < Hole.MinY || std::min(c.Y, d.Y) > Hole.MaxY)
-            continue;
-        for (size_t i = 0; i < m; ++i)
-            if (SegmentsCross(Hole.Points[i], Hole.Points[(i + 1) % m], c, d)) return true;
-    }
-    return false;
+    return PolygonsMeet(b.Points, Hole.Points);
 }
 
 bool TBoardMaterial::Inside(const TShape& Hole, const TShape& Around) const {

@@ -30,9 +30,7 @@ class TBoardMaterial {
     std::vector<THole> PlaceHoles(const TBoardOutlineObjectList& Holes) const;
 
   private:
-    struct TShape : OutlinePolygons::TPolygonBox {
-        std::vector<TRealPoint> Points;
-        double Sag = 0; // how far its chords may lie inside its arcs
+    struct TShape : OutlinePolygons::TMeetPolygon {
         bool Round = false;
         TRealPoint Centre;
         double Radius = 0;

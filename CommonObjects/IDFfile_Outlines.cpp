@@ -49,34 +49,6 @@ bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDa
            outlinePoint(ChainStart) && ChainStart.X == Previous.X && ChainStart.Y == Previous.Y;
 }
 
-constexpr double TwoPi = 6.283185307179586;
-
-// Closed shapes as polygons fine enough to judge whether their outlines
-// meet: arcs in steps of a 64th of a turn, whose chords lie at most
-// Sag x radius inside the arc.
-constexpr int MeetStepsPerTurn = 64;
-const double MeetSag = 1 - std::cos(TwoPi / MeetStepsPerTurn / 2);
-
-struct TMeetPolygon : OutlinePolygons::TPolygonBox {
-    std::vector<TRealPoint> Points;
-    double Sag = 0; // how far its chords may lie from the outline
-    size_t Edge(size_t i) const { return (i + 1) % Points.size(); }
-    bool BoxMeets(const TRealPoint& a, const TRealPoint& b, double Gap) const {
-        return std::max(a.X, b.X) >= MinX - Gap && std::min(a.X, b.X) <= MaxX + Gap &&
-               std::max(a.Y, b.Y) >= MinY - Gap && std::min(a.Y, b.Y) <= MaxY + Gap;
-    }
-};
-
-TMeetPolygon MeetPolygon(const TBoardOutlineObjectList& Shape) {
-    TMeetPolygon p;
-    p.Points = ShapePolygon(Shape, MeetStepsPerTurn);
-    for (const auto& e : Shape)
-        if (e->Element == etArc || e->Element == etCircle)
-            p.Sag = std::max(p.Sag, std::fabs(e->Rad) * MeetSag);
-    static_cast<OutlinePolygons::TPolygonBox&>(p) = OutlinePolygons::PolygonBox(p.Points);
-    return p;
-}
-
 // Whether edge i of A and edge j of B cross or come within Gap of each other.
 bool EdgesMeet(const TMeetPolygon& A, size_t i, const TMeetPolygon& B, size_t j, double Gap) {
     const TRealPoint &a = A.Points[i], &b = A.Points[A.Edge(i)];
@@ -117,14 +89,7 @@ bool CutOutMeetsBoard(const TBoardOutlineObjectList& Board, const TBoardOutlineO
     const std::vector<TRealPoint> board = ShapePolygon(Board);
     const std::vector<TRealPoint> cut = ShapePolygon(CutOut);
     if (board.size() < 3 || cut.size() < 3) return true; // nothing to judge by
-    for (const TRealPoint& p : cut)
-        if (InsidePolygon(board, p)) return true;
-    if (InsidePolygon(cut, board.front())) return true;
-    for (size_t i = 0; i < cut.size(); ++i)
-        for (size_t j = 0; j < board.size(); ++j)
-            if (SegmentsCross(cut[i], cut[(i + 1) % cut.size()], board[j], board[(j + 1) % board.size()]))
-                return true;
-    return false;
+    return PolygonsMeet(board, cut);
 }
 
 // True when the cut-out lies around the whole board: no point of it inside
@@ -137,9 +102,7 @@ bool CutOutEnclosesBoard(const TBoardOutlineObjectList& Board, const TBoardOutli
         return false;
     const double gap = ShapeTolerance + board.Sag + cut.Sag;
     auto onOutline = [gap](const TMeetPolygon& Poly, const TRealPoint& P) {
-        for (size_t i = 0; i < Poly.Points.size(); ++i)
-            if (PointSegmentDistance(P, Poly.Points[i], Poly.Points[Poly.Edge(i)]) <= gap) return true;
-        return false;
+        return DistanceToOutline(Poly.Points, P) <= gap;
     };
     for (const TRealPoint& p : cut.Points)
         if (InsidePolygon(board.Points, p) && !onOutline(board, p)) return false;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 
+constexpr int MeetStepsPerTurn = 64;
+const double MeetSag = 1 - std::cos(TwoPi / MeetStepsPerTurn / 2);
+
 double Distance(const TRealPoint& a, const TRealPoint& b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
@@ -141,6 +144,42 @@ double PointSegmentDistance(const TRealPoint& p, const TRealPoint& a, const TRea
     double t = len2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2 : 0;
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+double DistanceToOutline(const std::vector<TRealPoint>& Poly, const TRealPoint& P) {
+    double d = INFINITY;
+    for (size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++)
+        d = std::min(d, PointSegmentDistance(P, Poly[j], Poly[i]));
+    return d;
+}
+
+bool PolygonsMeet(const std::vector<TRealPoint>& A, const std::vector<TRealPoint>& B) {
+    if (A.empty() || B.empty()) return false;
+    for (const TRealPoint& p : B)
+        if (InsidePolygon(A, p)) return true;
+    if (InsidePolygon(B, A.front())) return true;
+    // Outlines that cross: only A's edges near B's box can.
+    const TPolygonBox box = PolygonBox(B);
+    const size_t n = A.size(), m = B.size();
+    for (size_t j = 0; j < n; ++j) {
+        const TRealPoint &c = A[j], &d = A[(j + 1) % n];
+        if (std::max(c.X, d.X) < box.MinX || std::min(c.X, d.X) > box.MaxX || std::max(c.Y, d.Y) < box.MinY ||
+            std::min(c.Y, d.Y) > box.MaxY)
+            continue;
+        for (size_t i = 0; i < m; ++i)
+            if (SegmentsCross(B[i], B[(i + 1) % m], c, d)) return true;
+    }
+    return false;
+}
+
+TMeetPolygon MeetPolygon(const TBoardOutlineObjectList& Shape) {
+    TMeetPolygon p;
+    p.Points = ShapePolygon(Shape, MeetStepsPerTurn);
+    for (const auto& e : Shape)
+        if (e->Element == etArc || e->Element == etCircle || e->Element == etHole)
+            p.Sag = std::max(p.Sag, std::fabs(e->Rad) * MeetSag);
+    static_cast<TPolygonBox&>(p) = PolygonBox(p.Points);
+    return p;
 }
 
 } // namespace OutlinePolygons
