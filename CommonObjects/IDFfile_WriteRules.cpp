@@ -33,17 +33,16 @@ std::string IdfGeneralNumberText(double Value) {
     return text;
 }
 
-std::string IdfCylOrSphereText(const std::string& Data) {
-    if (Data.empty()) return Data;
-    TStringList parts;
-    SplitToStringList(Data, '|', parts);
-    if (parts.Count() != 3) return Data;
+std::string IdfCylOrSphereText(const TSection& Section) {
+    double rx = 0, ry = 0;
+    std::string plane;
     try {
-        return IdfGeneralNumberText(StrToFloat(LocaliseDecimalSeparator(parts[0]))) + "|" +
-               IdfGeneralNumberText(StrToFloat(LocaliseDecimalSeparator(parts[1]))) + "|" + parts[2];
+        if (Section.IsCyl(rx, ry, plane))
+            return IdfGeneralNumberText(rx) + "|" + IdfGeneralNumberText(ry) + "|" + plane;
     } catch (const Exception&) {
-        return Data; // not a cylinder's rotations: the text as it is
+        // not a cylinder's rotations: the text as it is
     }
+    return Section.CylOrSphereData();
 }
 
 namespace {
@@ -138,8 +137,7 @@ std::string HeaderFieldText(const THeaderField& Field, const TSection& s, int Pr
     case THeaderRole::Colour:
         return IntToStr(s.FBodyColour);
     case THeaderRole::CylOrSphere:
-        return s.FCylOrSphereData.empty() ? std::string()
-                                          : IdfTextField(IdfCylOrSphereText(s.FCylOrSphereData));
+        return s.FCylOrSphereData.empty() ? std::string() : IdfTextField(IdfCylOrSphereText(s));
     case THeaderRole::Position: {
         const double position[] = {s.FXoffset, s.FYoffset, s.FZOffset, s.FXRot, s.FYRot, s.FZRot};
         return Field.Index < std::size(position) ? IdfGeneralNumberText(position[Field.Index])

@@ -15,7 +15,7 @@ std::string IdfNumberText(double Value, int Precision);
 std::string IdfGeneralNumberText(double Value);
 // A body's cylinder-or-sphere text with its two rotations in that general
 // form ("90.5|0|XY"); any other text as it is.
-std::string IdfCylOrSphereText(const std::string& Data);
+std::string IdfCylOrSphereText(const TSection& Section);
 // A length converted from the unit From into To, through metres, with the
 // reader's own factors (TNM is 1e-9 metre; a length without unit counts as
 // metres, as the reader reads it). Unchanged when the units are the same.
