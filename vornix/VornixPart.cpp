@@ -515,9 +515,7 @@ std::shared_ptr<IVXFaces> TVxBody::Faces() {
 }
 
 double TVxBody::Volume() {
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(FShape, props);
-    return props.Mass();
+    return ShapeVolume(FShape);
 }
 
 void TVxBody::SetShape(const TopoDS_Shape& shape) {
