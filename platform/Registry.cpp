@@ -322,6 +322,19 @@ bool IsReadOnlyFile(const std::string& file) {
     return ::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A write to a file the user made read-only fails before anything is written.
+void RefuseReadOnly(const std::string& file) {
+    if (IsReadOnlyFile(file))
+        throw ERegistryException("Settings file \"" + file + "\" is read-only; it is left as it is");
+}
+
+// A write to a file that could not be read fails; `why` is the loader's reason
+// when it gave one.
+[[noreturn]] void CannotRead(const std::string& file, const std::string& why) {
+    throw ERegistryException(
+        why.empty() ? "Settings file \"" + file + "\" cannot be read; it is left as it is" : why);
+}
+
 // An exclusive lock on "<hive>.lock" for the lifetime of the object.
 class THiveLock {
   public:
@@ -411,8 +424,7 @@ void RemoveLeftTemporaries(const std::string& file) {
 // Writes the hive; the caller holds the hive's lock.
 void SaveHive(const std::string& file, const THive& hive) {
     // A settings file the user made read-only is not replaced.
-    if (IsReadOnlyFile(file))
-        throw ERegistryException("Settings file \"" + file + "\" is read-only; it is left as it is");
+    RefuseReadOnly(file);
     RemoveLeftTemporaries(file);
     const std::string temp = file + ".tmp" + std::to_string(::getpid());
     const std::string text = WriteHive(hive);
@@ -481,12 +493,13 @@ void EraseKey(THive& hive, const std::string& path) {
         }
 }
 
-void EraseValue(TKey& key, const std::string& name) {
+bool EraseValue(TKey& key, const std::string& name) {
     for (size_t i = 0; i < key.Values.size(); ++i)
         if (SameText(key.Values[i].Name, name)) {
             key.Values.erase(key.Values.begin() + static_cast<long>(i));
-            return;
+            return true;
         }
+    return false;
 }
 
 // Applies to `disk` what changed from `base` to `mine`: keys and values
@@ -525,9 +538,7 @@ void SaveBatch(TBatch& b) {
     THiveLock lock(b.File);
     THive disk;
     std::string why;
-    if (LoadHive(b.File, disk, &why) == TLoad::Unreadable)
-        throw ERegistryException(
-            why.empty() ? "Settings file \"" + b.File + "\" cannot be read; it is left as it is" : why);
+    if (LoadHive(b.File, disk, &why) == TLoad::Unreadable) CannotRead(b.File, why);
     Merge(disk, b.Base, b.Mine);
     SaveHive(b.File, disk);
 }
@@ -538,19 +549,14 @@ template <class F> auto Modify(const std::string& file, F change) {
         std::lock_guard<std::mutex> guard(gBatchMutex);
         if (TBatch* b = FindBatch(file)) {
             EnsureLoaded(*b);
-            if (b->Load == TLoad::Unreadable)
-                throw ERegistryException(b->Why.empty() ? "Settings file \"" + file +
-                                                              "\" cannot be read; it is left as it is"
-                                                        : b->Why);
+            if (b->Load == TLoad::Unreadable) CannotRead(file, b->Why);
             // The change is made on a copy first, so that one the file
             // cannot take leaves the batch as it was.
             THive next = b->Mine;
             bool write = false;
             auto result = change(next, write);
             if (write) {
-                if (IsReadOnlyFile(file))
-                    throw ERegistryException("Settings file \"" + file +
-                                             "\" is read-only; it is left as it is");
+                RefuseReadOnly(file);
                 b->Mine = std::move(next);
                 b->Dirty = true;
             }
@@ -560,9 +566,7 @@ template <class F> auto Modify(const std::string& file, F change) {
     THiveLock lock(file);
     THive hive;
     std::string why;
-    if (LoadHive(file, hive, &why) == TLoad::Unreadable)
-        throw ERegistryException(
-            why.empty() ? "Settings file \"" + file + "\" cannot be read; it is left as it is" : why);
+    if (LoadHive(file, hive, &why) == TLoad::Unreadable) CannotRead(file, why);
     bool write = false;
     auto result = change(hive, write);
     if (write) SaveHive(file, hive);
@@ -874,14 +878,8 @@ bool TRegistry::DeleteValue(const std::string& name) {
     const std::string key = ValueKeyPath();
     return Modify(HiveFile(), [&](THive& hive, bool& write) {
         TKey* k = hive.Find(key);
-        if (!k) return false;
-        for (size_t i = 0; i < k->Values.size(); ++i)
-            if (SameText(k->Values[i].Name, name)) {
-                k->Values.erase(k->Values.begin() + static_cast<long>(i));
-                write = true;
-                return true;
-            }
-        return false;
+        write = k && EraseValue(*k, name);
+        return write;
     });
 }
 

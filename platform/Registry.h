@@ -9,7 +9,8 @@
 // accessed through TRegistry as the class library's registry accessor works.
 // Values keep their kind (32-bit integer, text, binary). Every write takes a
 // lock, re-reads the file, writes a temporary file, syncs it and renames it
-// over the hive; a TRegistryBatch gathers many writes into one such save. A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
+// over the hive; a TRegistryBatch gathers many writes into one such save.
+// A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
 // reported on stderr and in HiveProblems(), and reading goes on from empty;
 // one the user made read-only is never moved nor written: it is reported
 // once, reading goes on from empty and every write fails.
