@@ -359,7 +359,6 @@ const std::set<std::string>& KnownNames() {
         "PROPERTY_DEFINITION",
         "PROPERTY_DEFINITION_REPRESENTATION",
         "SHAPE_ASPECT",
-        "SHAPE_DEFINITION_REPRESENTATION",
         "INVISIBILITY",
         "COLOUR",
         "CURVE_STYLE_FONT",
