@@ -153,13 +153,9 @@ TIdfImportFormV4::AutoPartNames(const PartResolution::TLibraryEntryIndex& Librar
     };
     for (int i = 0; i < sections.Count(); ++i)
         if (isPackage(*sections[i])) names.Reserve(SectionPartCleanName(*sections[i], Library));
-    for (int i = 0; i < sections.Count(); ++i) {
-        const TSection& section = *sections[i];
-        if (!isPackage(section)) continue;
-        const bool byPair = Library.HasSeveralEntries(section.WrittenName());
-        names.NameFor(section.WrittenName(), byPair ? section.PartNumber() : "",
-                      SectionPartCleanName(section, Library));
-    }
+    // Every package named in the library's order, as the heights grid names it.
+    for (int i = 0; i < sections.Count(); ++i)
+        if (isPackage(*sections[i])) HeightGridKey(*sections[i], Library, names);
     return names;
 }
 
