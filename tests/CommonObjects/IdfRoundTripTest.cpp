@@ -108,18 +108,13 @@ double ArcSweep(const TSection& s, int i) {
     return SignedIncludedAngle({prev.X, prev.Y}, {r.Xorig, r.Yorig}, {r.X, r.Y}, r.Direction);
 }
 
-// What IDF 2 carries of a section: no owner but on the board outline, no
-// hole type or owner, no placement offset, and a placement's status as
-// PLACED, UNPLACED or FIXED.
-struct TCarried {
-    bool Owner = true, Offset = true; // owners and hole types; placement offsets
-    TOwnerType StatusIn(TOwnerType status) const { return !Offset && status == otECAD ? otPLACED : status; }
-};
-
-void ExpectSameSection(const TSection& a, const TSection& b, double tol, const TCarried& carried = {}) {
+// Read back from IDF 3, a section is the same; from IDF 2, what IDF 2
+// carries of it: no owner but on the board outline, no hole type or owner,
+// no placement offset, and a placement's status as PLACED, UNPLACED or FIXED.
+void ExpectSameSection(const TSection& a, const TSection& b, double tol, bool idf3 = true) {
     EXPECT_EQ(a.GeometryName(), b.GeometryName());
     EXPECT_EQ(a.PartNumber(), b.PartNumber());
-    if (carried.Owner || a.SectType() == stBOARD_OUTLINE) {
+    if (idf3 || a.SectType() == stBOARD_OUTLINE) {
         EXPECT_EQ(a.OwnerType(), b.OwnerType());
     }
     EXPECT_EQ(a.LayerType(), b.LayerType());
@@ -142,7 +137,7 @@ void ExpectSameSection(const TSection& a, const TSection& b, double tol, const T
         if (x.RecType == rtDRILLED_HOLE) {
             EXPECT_EQ(x.PlatingStyle, y.PlatingStyle);
             EXPECT_EQ(x.AssocPart, y.AssocPart);
-            if (carried.Owner) {
+            if (idf3) {
                 EXPECT_EQ(x.HoleType, y.HoleType);
                 EXPECT_EQ(x.HoleOwner, y.HoleOwner);
             }
@@ -150,10 +145,10 @@ void ExpectSameSection(const TSection& a, const TSection& b, double tol, const T
         if (x.RecType == rtPLACEMENT) {
             EXPECT_EQ(x.PackageName, y.PackageName);
             EXPECT_EQ(x.PartNo, y.PartNo);
-            EXPECT_NEAR(carried.Offset ? x.Offset : 0.0, y.Offset, tol);
+            EXPECT_NEAR(idf3 ? x.Offset : 0.0, y.Offset, tol);
             EXPECT_NEAR(x.Rotation, y.Rotation, tol);
             EXPECT_EQ(x.Side, y.Side);
-            EXPECT_EQ(carried.StatusIn(x.Status), y.Status);
+            EXPECT_EQ(!idf3 && x.Status == otECAD ? otPLACED : x.Status, y.Status);
         }
     }
 }
@@ -173,8 +168,6 @@ class WriterRealBoards : public ::testing::TestWithParam<RealBoardWrite> {};
 TEST_P(WriterRealBoards, ReadWrittenAndReadBackGiveTheSameSections) {
     const RealBoardWrite& param = GetParam();
     if (!fs::is_directory(BoardsFolder())) GTEST_SKIP() << "the shared boards folder is missing";
-    TCarried carried;
-    carried.Owner = carried.Offset = param.version >= 3;
     int boards = 0;
     for (const auto& entry : fs::directory_iterator(BoardsFolder())) {
         if (!entry.is_directory()) continue;
@@ -199,7 +192,7 @@ TEST_P(WriterRealBoards, ReadWrittenAndReadBackGiveTheSameSections) {
                 ASSERT_EQ(a.size(), b.size()) << SectionTypeName(kind);
                 sections += a.size();
                 for (size_t i = 0; i < a.size(); ++i)
-                    ExpectSameSection(*a[i], *b[i], param.tolerance, carried);
+                    ExpectSameSection(*a[i], *b[i], param.tolerance, param.version >= 3);
             }
             EXPECT_EQ(static_cast<size_t>(back.SectionList().Count()), sections);
         }
