@@ -57,7 +57,8 @@ THiveSaveObserver SetHiveSaveObserver(THiveSaveObserver observer);
 // once. Commit, or the end of the outermost batch, writes the file once,
 // under the lock, over what is on disk by then: values another process
 // changed meanwhile are kept unless this batch changed them too. Batches on
-// one file nest; only the outermost one saves.
+// one file nest, whichever thread of the process opens them: the save is made
+// when the last open one ends (the outermost, when they end in order).
 class TRegistryBatch {
   public:
     TRegistryBatch(); // the hive at SettingsHivePath()
@@ -68,7 +69,7 @@ class TRegistryBatch {
     TRegistryBatch(const TRegistryBatch&) = delete;
     TRegistryBatch& operator=(const TRegistryBatch&) = delete;
 
-    // Ends this batch; the outermost one saves the gathered changes (nothing
+    // Ends this batch; the last open one saves the gathered changes (nothing
     // is written when there are none). Throws ERegistryException when the
     // file cannot be written; the changes are not kept for another try.
     void Commit();
