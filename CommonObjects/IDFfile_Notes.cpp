@@ -16,14 +16,6 @@ std::unique_ptr<TDataRec> NoteRecord(const std::string& Text) {
     return rec;
 }
 
-// The number of characters (not bytes) of a UTF-8 text.
-int CharacterCount(const std::string& Text) {
-    int n = 0;
-    for (unsigned char c : Text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // The fields of a PDM line ("|" ends each field, what follows the last is
 // dropped) joined again as "|"-delimited text, a field holding a blank, a
 // control character, a double quote or "|" in double quotes.
@@ -100,7 +92,7 @@ void TIdfFile::AddTextToNotesSectionFromList(TSection& aSection, TBoardOutlineOb
         rec->X = e->xc;
         rec->Y = e->yc;
         rec->TextHeight = e->TextHeight;
-        rec->TextLength = e->WidthOrHeight * CharacterCount(e->Comment);
+        rec->TextLength = e->WidthOrHeight * Utf8CharacterCount(e->Comment);
         aSection.Add(std::move(rec));
     }
 }
