@@ -8,6 +8,97 @@
 
 using namespace OutlinePolygons;
 
+namespace {
+
+// Shapes by where they lie, so that a point is offered only the shapes
+// whose box, grown by its margin, holds it: a grid of square cells about
+// as many as the shapes, each listing the shapes whose grown box covers it;
+// a shape that would cover very many cells is offered for every point.
+class TShapeGrid {
+  public:
+    // Margin(i): how far shape i's box is grown.
+    template <class TShapes, class TMargin> TShapeGrid(const TShapes& Shapes, TMargin Margin) {
+        std::vector<TPolygonBox> boxes;
+        for (size_t i = 0; i < Shapes.size(); ++i) {
+            const double m = Margin(i);
+            boxes.push_back({Shapes[i].MinX - m, Shapes[i].MinY - m, Shapes[i].MaxX + m, Shapes[i].MaxY + m});
+        }
+        FCount = boxes.size();
+        if (boxes.empty()) return;
+        auto finite = [](const TPolygonBox& b) {
+            return std::isfinite(b.MinX) && std::isfinite(b.MinY) && std::isfinite(b.MaxX) &&
+                   std::isfinite(b.MaxY);
+        };
+        // Shapes whose box is not a number are offered for every point.
+        if (!std::all_of(boxes.begin(), boxes.end(), finite)) {
+            for (size_t i = 0; i < boxes.size(); ++i)
+                FEverywhere.push_back(i);
+            return;
+        }
+        FExtent = boxes[0];
+        for (const TPolygonBox& b : boxes) {
+            FExtent.MinX = std::min(FExtent.MinX, b.MinX);
+            FExtent.MinY = std::min(FExtent.MinY, b.MinY);
+            FExtent.MaxX = std::max(FExtent.MaxX, b.MaxX);
+            FExtent.MaxY = std::max(FExtent.MaxY, b.MaxY);
+        }
+        const double w = FExtent.MaxX - FExtent.MinX, h = FExtent.MaxY - FExtent.MinY;
+        FCell = std::max(
+            {std::sqrt(w * h / static_cast<double>(boxes.size())), std::max(w, h) / MaxCellsAcross, 1e-12});
+        FColumns = Cells(w);
+        FRows = Cells(h);
+        FCells.resize(static_cast<size_t>(FColumns) * static_cast<size_t>(FRows));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const TPolygonBox& b = boxes[i];
+            const int c0 = Column(b.MinX), c1 = Column(b.MaxX), r0 = Row(b.MinY), r1 = Row(b.MaxY);
+            if ((c1 - c0 + 1) * (r1 - r0 + 1) > MaxCellsPerShape) {
+                FEverywhere.push_back(i);
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    FCells[static_cast<size_t>(r) * FColumns + c].push_back(i);
+        }
+    }
+
+    // Whether Test holds for any shape offered for P.
+    template <class TTest> bool AnyAt(const TRealPoint& P, TTest Test) const {
+        if (!std::isfinite(P.X) || !std::isfinite(P.Y)) {
+            for (size_t i = 0; i < FCount; ++i)
+                if (Test(i)) return true;
+            return false;
+        }
+        for (size_t i : FEverywhere)
+            if (Test(i)) return true;
+        if (FCells.empty() || P.X < FExtent.MinX || P.X > FExtent.MaxX || P.Y < FExtent.MinY ||
+            P.Y > FExtent.MaxY)
+            return false;
+        for (size_t i : FCells[static_cast<size_t>(Row(P.Y)) * FColumns + Column(P.X)])
+            if (Test(i)) return true;
+        return false;
+    }
+
+  private:
+    static constexpr double MaxCellsAcross = 4096;
+    static constexpr int MaxCellsPerShape = 64;
+    int Cells(double Length) const {
+        return std::clamp(static_cast<int>(Length / FCell) + 1, 1, static_cast<int>(MaxCellsAcross) + 1);
+    }
+    int Column(double X) const {
+        return std::clamp(static_cast<int>((X - FExtent.MinX) / FCell), 0, FColumns - 1);
+    }
+    int Row(double Y) const { return std::clamp(static_cast<int>((Y - FExtent.MinY) / FCell), 0, FRows - 1); }
+
+    size_t FCount = 0;
+    TPolygonBox FExtent;
+    double FCell = 1;
+    int FColumns = 0, FRows = 0;
+    std::vector<std::vector<size_t>> FCells;
+    std::vector<size_t> FEverywhere;
+};
+
+} // namespace
+
 TBoardMaterial::TBoardMaterial(double Tolerance) : FTolerance(Tolerance) {}
 
 std::vector<std::vector<int>> TBoardMaterial::Loops(const TBoardOutlineObjectList& List) {
@@ -79,22 +170,32 @@ bool TBoardMaterial::Inside(const TShape& Hole, const TShape& Around) const {
 
 std::vector<TBoardMaterial::THole> TBoardMaterial::PlaceHoles(const TBoardOutlineObjectList& Holes) const {
     std::vector<THole> holes;
+    std::vector<TShape> shapes;
+    double holeSag = 0;
     for (std::vector<int>& loop : Loops(Holes)) {
         TBoardOutlineObjectList elements; // borrows them
         for (int i : loop)
             elements.Add(Holes.GetRecord(i));
-        const TShape shape = ShapeOf(elements);
+        shapes.push_back(ShapeOf(elements));
+        holeSag = std::max(holeSag, shapes.back().Sag);
         THole hole;
         hole.Elements = std::move(loop);
-        hole.Centre = shape.Centre;
-        if (FHasBoard && shape.Points.size() >= 3) {
-            if (!MeetsBoard(shape))
-                hole.Place = THolePlace::BesideBoard;
-            else if (std::any_of(FCutAway.begin(), FCutAway.end(),
-                                 [&](const TShape& c) { return Inside(shape, c); }))
-                hole.Place = THolePlace::InCutAway;
-        }
+        hole.Centre = shapes.back().Centre;
         holes.push_back(std::move(hole));
+    }
+    if (!FHasBoard) return holes;
+    // A hole lies inside a shape cut away only when its box, and so its
+    // box's centre, lies inside the shape's box grown by the gap Inside
+    // allows: only those shapes are asked.
+    const TShapeGrid cutAway(FCutAway, [&](size_t i) { return FTolerance + FCutAway[i].Sag + holeSag; });
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const TShape& shape = shapes[k];
+        if (shape.Points.size() < 3) continue;
+        const TRealPoint middle{(shape.MinX + shape.MaxX) / 2, (shape.MinY + shape.MaxY) / 2};
+        if (!MeetsBoard(shape))
+            holes[k].Place = THolePlace::BesideBoard;
+        else if (cutAway.AnyAt(middle, [&](size_t i) { return Inside(shape, FCutAway[i]); }))
+            holes[k].Place = THolePlace::InCutAway;
     }
     return holes;
 }
