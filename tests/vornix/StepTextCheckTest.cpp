@@ -192,16 +192,18 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
     }
 }
 
-TEST(StepTextCheck, OpenCascadesLoadCheckListsANumberDefinedTwice) {
+// OpenCASCADE's reader is given a reference to nothing, not a number defined
+// twice: on the latter its numbering now and then never returns.
+TEST(StepTextCheck, OpenCascadesLoadCheckListsAnUnresolvedReference) {
     TempDir folder;
     const std::string sound = WrittenAssembly(folder);
     EXPECT_EQ(stepcheck::LoadCheckFailures(folder.File("Top.VX_ASM")), std::vector<std::string>{});
-    const std::string twice =
-        ReplaceFirst(sound, "#" + NumberOf(sound, "COLOUR_RGB") + " = COLOUR_RGB",
-                     "#" + NumberOf(sound, "UNCERTAINTY_MEASURE_WITH_UNIT") + " = COLOUR_RGB");
+    const std::string dangling =
+        ReplaceFirst(sound, "(ITEM_DEFINED_TRANSFORMATION\\('','',#\\d+,)#\\d+", "$1#9999999");
+    ASSERT_NE(dangling, sound);
     // Under a name the written-files check passes over.
-    const std::string file = folder.File("twice.step");
-    std::ofstream(file, std::ios::binary) << twice;
+    const std::string file = folder.File("dangling.step");
+    std::ofstream(file, std::ios::binary) << dangling;
     EXPECT_FALSE(stepcheck::LoadCheckFailures(file).empty());
 }
 
