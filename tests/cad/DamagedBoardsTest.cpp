@@ -16,6 +16,7 @@
 #include "tests/runner/ImportRunner.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/Lines.h"
 #include "vornix/VornixInspect.h"
 
 namespace {
@@ -144,18 +145,6 @@ std::string FixtureFolder() {
     return std::string(VORNIX_SOURCE_DIR) + "/tests/fixtures/cad/";
 }
 
-bool HasLine(const std::vector<std::string>& Lines, const std::string& Part) {
-    return std::any_of(Lines.begin(), Lines.end(),
-                       [&](const std::string& l) { return l.find(Part) != std::string::npos; });
-}
-
-std::string Joined(const std::vector<std::string>& Lines) {
-    std::string Text;
-    for (const auto& l : Lines)
-        Text += l + "\n";
-    return Text;
-}
-
 class DamagedBoardImport : public ::testing::Test {
   protected:
     TImportRunResult Import(const std::string& Name) {
@@ -179,25 +168,25 @@ class DamagedBoards : public DamagedBoardImport, public ::testing::WithParamInte
 TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
     const DamagedBoard& Board = GetParam();
     const TImportRunResult Result = Import(Board.Name);
-    ASSERT_TRUE(Result.Read) << Joined(Result.ErrorLog);
+    ASSERT_TRUE(Result.Read) << JoinedLines(Result.ErrorLog);
 
     if (Board.VolumeCm3 < 0) {
         EXPECT_FALSE(fs::exists(Result.BoardPartFile));
     } else {
-        ASSERT_TRUE(fs::exists(Result.BoardPartFile)) << Joined(Result.ErrorLog);
+        ASSERT_TRUE(fs::exists(Result.BoardPartFile)) << JoinedLines(Result.ErrorLog);
         EXPECT_NEAR(ReadStepSummary(Result.BoardPartFile).Volume, Board.VolumeCm3, 1e-6);
     }
     for (const std::string& Error : Board.Errors)
-        EXPECT_TRUE(HasLine(Result.ErrorLog, Error)) << Error << "\nin\n" << Joined(Result.ErrorLog);
+        EXPECT_TRUE(AnyLineHas(Result.ErrorLog, Error)) << Error << "\nin\n" << JoinedLines(Result.ErrorLog);
     if (Board.Errors.empty()) {
-        EXPECT_EQ(Joined(Result.ErrorLog), "");
+        EXPECT_EQ(JoinedLines(Result.ErrorLog), "");
     }
     for (const std::string& Warning : Board.Warnings)
-        EXPECT_TRUE(HasLine(Result.WarningLog, Warning)) << Warning << "\nin\n" << Joined(Result.WarningLog);
+        EXPECT_TRUE(AnyLineHas(Result.WarningLog, Warning)) << Warning << "\nin\n" << JoinedLines(Result.WarningLog);
 
     // The run ends with the errors advice exactly when something was left out.
     ASSERT_FALSE(Result.Prompts.empty());
-    const bool WithoutErrors = HasLine({Result.Prompts.back()}, "Import Completed Without Errors");
+    const bool WithoutErrors = AnyLineHas({Result.Prompts.back()}, "Import Completed Without Errors");
     EXPECT_EQ(WithoutErrors, Board.Errors.empty()) << Result.Prompts.back();
 }
 
@@ -217,7 +206,7 @@ TEST_F(DamagedBoardImport, ALibraryWarningIsWrittenOnce) {
     EXPECT_EQ(std::count_if(Result.WarningLog.begin(), Result.WarningLog.end(),
                             [&](const std::string& l) { return l.find(Warning) != std::string::npos; }),
               1)
-        << Joined(Result.WarningLog);
+        << JoinedLines(Result.WarningLog);
 }
 
 // Each package whose name cleans like another's is built from its own
@@ -226,7 +215,7 @@ TEST_F(DamagedBoardImport, ALibraryWarningIsWrittenOnce) {
 TEST_F(DamagedBoardImport, PackagesWhoseNamesCleanAlikeKeepTheirOwnParts) {
     const TImportRunResult Result = Import("cleanalike");
     ASSERT_TRUE(Result.Read);
-    EXPECT_EQ(Joined(Result.ErrorLog), "");
+    EXPECT_EQ(JoinedLines(Result.ErrorLog), "");
     const struct {
         const char* Part;
         double Cm3;
@@ -276,7 +265,7 @@ TEST_F(DamagedBoardImport, EveryOfferedFeatureBoxIsTicked) {
 TEST_F(DamagedBoardImport, ALatin1BoardGivesEveryPartUnderItsNameInUtf8) {
     const TImportRunResult Result = Import("latin1");
     ASSERT_TRUE(Result.Read);
-    EXPECT_EQ(Joined(Result.ErrorLog), "");
+    EXPECT_EQ(JoinedLines(Result.ErrorLog), "");
     EXPECT_TRUE(fs::exists(Result.AutoPartsFolder + "RECTÉMM.VX_PRT"));
     EXPECT_TRUE(fs::exists(Result.AutoPartsFolder + "KONDENSATOR_Ø5.VX_PRT"));
 

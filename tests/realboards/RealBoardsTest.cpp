@@ -16,6 +16,7 @@
 #include "tests/runner/ImportRunner.h"
 #include "tests/support/SharedBoards.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/Lines.h"
 #include "vornix/VornixInspect.h"
 
 namespace {
@@ -49,11 +50,6 @@ std::string HoleListName(const expected::Hole& h) {
     const std::string word = w == words.end() ? "NoneHoles" : w->second;
     if (h.plating == "PTH") return word == "ViaHoles" ? word : "Plated" + word;
     return "NonPlated" + word;
-}
-
-bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 bool BoxNear(const TVxBox& a, const expected::Box3& b, double tol) {
@@ -120,10 +116,10 @@ TEST_P(RealBoards, ImportsCompletelyAndWhereTheFileSays) {
         ++holes[HoleListName(h)];
     for (const auto& [name, count] : holes) {
         const std::string line = "Added " + std::to_string(count) + " holes to " + name;
-        EXPECT_EQ(Contains(r.VerifyLog, line), allHoles) << line;
+        EXPECT_EQ(AnyLineHas(r.VerifyLog, line), allHoles) << line;
     }
     if (want.holes.empty()) {
-        EXPECT_FALSE(Contains(r.VerifyLog, " holes to ")) << board.folder;
+        EXPECT_FALSE(AnyLineHas(r.VerifyLog, " holes to ")) << board.folder;
     }
 
     // Every placement at its position, rotation and side, built from its own library entry.
@@ -144,8 +140,8 @@ TEST_P(RealBoards, ImportsCompletelyAndWhereTheFileSays) {
 
     // The second press in the same dialog builds no auto part again.
     ASSERT_EQ(r.VerifyLogPerRun.size(), 2u);
-    EXPECT_TRUE(Contains(r.VerifyLogPerRun[0], "Extrude created for : "));
-    EXPECT_FALSE(Contains(r.VerifyLogPerRun[1], "Extrude created for : "));
+    EXPECT_TRUE(AnyLineHas(r.VerifyLogPerRun[0], "Extrude created for : "));
+    EXPECT_FALSE(AnyLineHas(r.VerifyLogPerRun[1], "Extrude created for : "));
 
     std::printf("%s%s: read %.3f s", board.folder, allHoles ? " (all holes)" : "", r.ReadSeconds);
     for (const auto& [step, seconds] : steps)

@@ -4,6 +4,7 @@
 #include "VornixTestUtil.h"
 
 #include "tests/stepcheck/StepTextCheck.h"
+#include "tests/support/Lines.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,18 +63,6 @@ std::string NumberOf(const std::string& text, const std::string& entity) {
 std::string WithInstance(const std::string& text, const std::string& instance) {
     const size_t end = text.rfind("ENDSEC;");
     return text.substr(0, end) + instance + "\n" + text.substr(end);
-}
-
-bool Reports(const std::vector<std::string>& faults, const std::string& what) {
-    return std::any_of(faults.begin(), faults.end(),
-                       [&](const std::string& f) { return f.find(what) != std::string::npos; });
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string all;
-    for (const auto& f : faults)
-        all += f + "\n";
-    return all;
 }
 
 TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
@@ -188,7 +177,7 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
         const std::string broken = c.mutate(sound);
         ASSERT_NE(broken, sound) << c.fault;
         const std::vector<std::string> faults = stepcheck::CheckStepText(broken);
-        EXPECT_TRUE(Reports(faults, c.reported)) << c.fault << " gave:\n" << Joined(faults);
+        EXPECT_TRUE(AnyLineHas(faults, c.reported)) << c.fault << " gave:\n" << JoinedLines(faults);
     }
 }
 
