@@ -49,6 +49,13 @@ bool ClosesChain(const TDataRec& ChainStart, const TDataRec& Previous, const TDa
            outlinePoint(ChainStart) && ChainStart.X == Previous.X && ChainStart.Y == Previous.Y;
 }
 
+// True when Current, a plain point, is the outline point Previous again.
+bool RepeatsPoint(const TDataRec& Previous, const TDataRec& Current, double Factor) {
+    return Current.RecType == rtLINE && (Previous.RecType == rtLINE || Previous.RecType == rtARC) &&
+           TBoardOutlineObjectList::PointsEqualExt(Previous.X * Factor, Previous.Y * Factor,
+                                                   Current.X * Factor, Current.Y * Factor, ShapeTolerance);
+}
+
 // Whether edge i of A and edge j of B cross or come within Gap of each other.
 bool EdgesMeet(const TMeetPolygon& A, size_t i, const TMeetPolygon& B, size_t j, double Gap) {
     const TRealPoint &a = A.Points[i], &b = A.Points[A.Edge(i)];
@@ -210,6 +217,10 @@ bool TIdfFile::SectionToOutlineList(TSection& Section, TBoardOutlineObjectList& 
             previous = chainStart = &current;
             continue;
         }
+        // A point written twice in a row (within the outline tolerance) is
+        // one point: the second adds nothing, so a loop whose first point is
+        // repeated is not taken for a chain closed on itself.
+        if (RepeatsPoint(*previous, current, Factor)) continue;
         const double px = previous->X * Factor, py = previous->Y * Factor;
         const double cx = current.X * Factor, cy = current.Y * Factor;
         TOutlineObjectPtr e;

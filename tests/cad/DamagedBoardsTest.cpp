@@ -79,6 +79,10 @@ const DamagedBoard kBoards[] = {
     // sharing the edge, two that overlap. A self-crossing one cannot be cut
     // and is named; the board is built all the same.
     {"crossingcuts", AreaCm3(50 * 40 - 5 * 10 - 95 - 5 * 5 - kPi * 4), {"Cut Extrude failed for CutOut_3"}},
+    // Points written twice in a row (within the outline tolerance) are one
+    // point, first, in the middle or last of a loop: the board and both
+    // cut-outs are built.
+    {"doubledpoints", AreaCm3(50 * 40 - 2 * 10 * 10), {}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
@@ -182,7 +186,8 @@ TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
         EXPECT_EQ(JoinedLines(Result.ErrorLog), "");
     }
     for (const std::string& Warning : Board.Warnings)
-        EXPECT_TRUE(AnyLineHas(Result.WarningLog, Warning)) << Warning << "\nin\n" << JoinedLines(Result.WarningLog);
+        EXPECT_TRUE(AnyLineHas(Result.WarningLog, Warning)) << Warning << "\nin\n"
+                                                            << JoinedLines(Result.WarningLog);
 
     // The run ends with the errors advice exactly when something was left out.
     ASSERT_FALSE(Result.Prompts.empty());
