@@ -48,8 +48,19 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, int
     return Named(new QCheckBox(Q(caption), parent), name, help, hint);
 }
 
+// A radio button that a click (or the space bar) only ever turns on, as on
+// every desktop: without Qt's own exclusiveness a click on the chosen button
+// would turn it off.
+class TRadioButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption, int help) {
-    auto* r = Named(new QRadioButton(Q(caption), parent), name, help);
+    auto* r = Named(new TRadioButton(Q(caption), parent), name, help);
     // Radio buttons of one group are kept exclusive by hand, so that "none
     // checked" stays a state that code can set.
     r->setAutoExclusive(false);

@@ -385,6 +385,46 @@ TEST_F(DialogTest, StatusTabSwitchesBetweenTheThreeLogs) {
     EXPECT_EQ(f.height(), f.FLogPageHeight);
 }
 
+// A click, or the space bar, on the chosen radio button of a group leaves it
+// chosen: only the program may leave a group with none chosen.
+TEST_F(DialogTest, AClickOnTheChosenRadioButtonLeavesItChosen) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    f.show();
+    const std::vector<std::vector<QRadioButton*>> groups = {
+        {f.DesignatorRadioButton, f.PackageNameRadioButton},
+        {f.SummaryRadioButton, f.DetailRadioButton, f.ErrorRadioButton, f.WarningRadioButton},
+        {f.GreaterThanRb, f.LessThanRB},
+    };
+    f.HoleFilterCb->setChecked(true);
+    for (const auto& group : groups)
+        for (QRadioButton* chosen : group) {
+            SCOPED_TRACE(chosen->objectName().toStdString());
+            QWidget* page = chosen;
+            while (page && f.PageControl1->indexOf(page) < 0)
+                page = page->parentWidget();
+            ASSERT_TRUE(page);
+            f.PageControl1->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(chosen->isVisible());
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            ASSERT_TRUE(chosen->isChecked());
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            EXPECT_TRUE(chosen->isChecked());
+            chosen->setFocus();
+            QTest::keyClick(chosen, Qt::Key_Space);
+            EXPECT_TRUE(chosen->isChecked());
+            for (QRadioButton* other : group)
+                EXPECT_EQ(other->isChecked(), other == chosen) << other->objectName().toStdString();
+        }
+    // The program may still leave a group with none chosen.
+    f.SummaryRadioButton->setChecked(false);
+    f.DetailRadioButton->setChecked(false);
+    f.ErrorRadioButton->setChecked(false);
+    f.WarningRadioButton->setChecked(false);
+    EXPECT_FALSE(f.SummaryRadioButton->isChecked());
+}
+
 // ---------------------------------------------------------------------------
 // Progress, caption and stop requests
 // ---------------------------------------------------------------------------
