@@ -167,6 +167,10 @@ class TSection {
     void Insert(int index, std::unique_ptr<TDataRec> Rec);
     void Delete(int index);
     void Clear() { FItems.clear(); }
+    // Moves every record of Other to the end of this section, with Other's
+    // hole and placement counts, log lines and properties; Other is left
+    // without records.
+    void AppendRecordsOf(TSection& Other);
 
     // ---- properties ----
     TSectionType SectType() const { return FType; }

@@ -3,6 +3,7 @@
 // lines as the table of section kinds (IDFfile_SectionKinds.h) describes
 // them, and hands its record lines to the section parser.
 #include <cmath>
+#include <map>
 
 #include "CommonObjects/IDFfile.h"
 #include "platform/SysUtils.h"
@@ -83,6 +84,10 @@ class TIdfSectionScanner {
     TIdfFile& FIdf;
     TSearchStringList& FLines;
     TCarriedTexts FCarried;
+    // The first section of each kind this scan read, and where the summary
+    // counts the first DRILLED_HOLES and PLACEMENT section.
+    std::map<TSectionType, TSection*> FFirstOfKind;
+    std::map<TSectionType, int> FSummaryLines;
     // The fields of the keyword line, line 2 and line 3.
     std::vector<std::string> K, F2, F3;
 
@@ -198,8 +203,10 @@ class TIdfSectionScanner {
         } catch (const std::exception& ex) {
             FIdf.ReportException(FIdf.LastStatus() + ErrorComment(Kind), ex.what());
         }
+        if (section && JoinToFirst(*section, i)) return e + 1;
         if (section) {
             FIdf.FSectionList.Add(section);
+            FFirstOfKind.emplace(section->FType, section.get());
             Adopt(*section);
             // Only the first board (or panel) outline is built: say so of a further one.
             if ((section->FType == stBOARD_OUTLINE || section->FType == stPANEL_OUTLINE) &&
@@ -261,6 +268,28 @@ class TIdfSectionScanner {
         }
     }
 
+    // A further DRILLED_HOLES or PLACEMENT section is read as part of the
+    // first of its kind, as if the file held one section of each: its
+    // records are appended to the first's, the summary's count of that
+    // section becomes the sum, and the warning log names the section.
+    bool JoinToFirst(TSection& Further, int Line) {
+        if (Further.FType != stDRILLED_HOLES && Further.FType != stPLACEMENT) return false;
+        const auto found = FFirstOfKind.find(Further.FType);
+        if (found == FFirstOfKind.end()) return false;
+        TSection* first = found->second;
+        first->AppendRecordsOf(Further);
+        FIdf.FWarningLog.Add("Further " + SectionTypeName(Further.FType) +
+                             " section read as part of the first : Line:" + IntToStr(Line + 1));
+        const bool holes = Further.FType == stDRILLED_HOLES;
+        std::string& count = holes ? FIdf.FDrilledHolesInPCB : FIdf.FPartsOnPCB;
+        count = IntToStr(holes ? first->FNumDrilledHoles : first->FNumPlaceMents);
+        TSearchStringList summary;
+        summary.SetTabbedWidth(FIdf.FSummaryLog.TabbedWidth());
+        summary.AddTabbed({SectionKind(Further.FType).SummaryLabel, count});
+        FIdf.FSummaryLog.Put(FSummaryLines.at(Further.FType), summary[0]);
+        return true;
+    }
+
     int SectionsOfType(TSectionType Type) const {
         int count = 0;
         for (int i = 0; i < FIdf.FSectionList.Count(); ++i)
@@ -281,10 +310,12 @@ class TIdfSectionScanner {
             break;
         case stDRILLED_HOLES:
             FIdf.FDrilledHolesInPCB = IntToStr(s.FNumDrilledHoles);
+            FSummaryLines[s.FType] = FIdf.FSummaryLog.Count();
             FIdf.FSummaryLog.AddTabbed({label, FIdf.FDrilledHolesInPCB});
             break;
         case stPLACEMENT:
             FIdf.FPartsOnPCB = IntToStr(s.FNumPlaceMents);
+            FSummaryLines[s.FType] = FIdf.FSummaryLog.Count();
             FIdf.FSummaryLog.AddTabbed({label, FIdf.FPartsOnPCB});
             break;
         case stELECTRICAL:

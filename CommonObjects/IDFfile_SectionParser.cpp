@@ -50,6 +50,16 @@ int TSection::Add(std::unique_ptr<TDataRec> Rec) {
     return Count() - 1;
 }
 
+void TSection::AppendRecordsOf(TSection& Other) {
+    for (auto& rec : Other.FItems)
+        FItems.push_back(std::move(rec));
+    Other.FItems.clear();
+    FNumDrilledHoles += Other.FNumDrilledHoles;
+    FNumPlaceMents += Other.FNumPlaceMents;
+    FLog->AddStrings(*Other.FLog);
+    FProperties->AddStrings(*Other.FProperties);
+}
+
 void TSection::Insert(int index, std::unique_ptr<TDataRec> Rec) {
     if (index < 0 || index > Count()) throw EListError(index);
     FItems.insert(FItems.begin() + index, std::move(Rec));

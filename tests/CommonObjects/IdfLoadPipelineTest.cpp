@@ -319,7 +319,8 @@ TEST(IdfScanner, SectionBoundariesAndCarriedTexts) {
                               ".PLACE_REGION UNOWNED\nTOP\n0 0 0 0\n0 1 0 0\n0 0 0 0\n.END_PLACE_REGION\n"
                               // a one-line placement pairs with the end line
                               ".PLACEMENT\nPKG PN U1\n.END_PLACEMENT\n"
-                              // three lines: one pair, the third line ignored
+                              // three lines: one pair, the third line ignored; the
+                              // further section is read into the first
                               ".PLACEMENT\nPKG PN U2\n1 2 0 0 TOP PLACED\nPKG PN U3\n.END_PLACEMENT\n";
     EXPECT_TRUE(LoadTexts(idf, dir, board));
     TSection* notes = idf.FindFirstSection(stNOTES);
@@ -333,11 +334,8 @@ TEST(IdfScanner, SectionBoundariesAndCarriedTexts) {
     EXPECT_EQ(region->Thickness(), 5.0); // carried from the keep-out
     TSection* place = idf.FindFirstSection(stPLACEMENT);
     ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->Count(), 0);
-    TSection* place2 = idf.FindNextSection();
-    ASSERT_NE(place2, nullptr);
-    ASSERT_EQ(place2->Count(), 1);
-    EXPECT_EQ((*place2)[0]->Designator, "U2");
+    ASSERT_EQ(place->Count(), 1);
+    EXPECT_EQ((*place)[0]->Designator, "U2");
     EXPECT_NE(idf.ErrorLog().IndexOf("Line 2: .END_PLACEMENT"), -1);
     EXPECT_EQ(idf.FindNextSection(), nullptr);
     EXPECT_EQ(idf.FindNextSection(), nullptr);

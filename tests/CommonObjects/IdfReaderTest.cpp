@@ -460,6 +460,41 @@ TEST(IdfReader, BadRecordsAreDroppedAndReportedWhileTheLoadGoesOn) {
     EXPECT_EQ((*place)[0]->Designator, "U1");
 }
 
+// Further DRILLED_HOLES and PLACEMENT sections are read into the first of
+// their kind, as one section of each: the model holds one of each with every
+// record in file order, the summary counts them all once, and each further
+// section is named in the warning log.
+TEST(IdfReader, RepeatedHoleAndPlacementSectionsAreReadAsOne) {
+    TempDir dir;
+    TIdfFile idf;
+    idf.SetOutputUnits(utMM);
+    const std::string holes = ".DRILLED_HOLES\n1.0 1.0 1.0 PTH U1 PIN ECAD\n.END_DRILLED_HOLES\n";
+    const std::string place = ".PLACEMENT\nR R0805 R1\n1.0 2.0 0.0 0.0 TOP PLACED\n.END_PLACEMENT\n";
+    ASSERT_TRUE(LoadTexts(idf, dir, Idf3Header() + holes + place + holes + place + place));
+
+    std::vector<TSectionType> kinds;
+    for (const auto& s : idf.SectionList())
+        kinds.push_back(s->SectType());
+    EXPECT_EQ(kinds, (std::vector<TSectionType>{stHEADER, stDRILLED_HOLES, stPLACEMENT}));
+    EXPECT_EQ(idf.FindFirstSection(stDRILLED_HOLES)->Count(), 2);
+    EXPECT_EQ(idf.FindFirstSection(stDRILLED_HOLES)->NumDrilledHoles(), 2);
+    EXPECT_EQ(idf.FindFirstSection(stPLACEMENT)->Count(), 3);
+    EXPECT_EQ(idf.FindFirstSection(stPLACEMENT)->NumPlacements(), 3);
+    EXPECT_EQ(idf.DrilledHolesInPCB(), "2");
+    EXPECT_EQ(idf.PartsOnPCB(), "3");
+    const std::vector<std::string> summary = Lines(idf.SummaryLog());
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), "Drilled Holes: \t\t2"), 1);
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), "Parts:         \t\t3"), 1);
+    EXPECT_EQ(std::count_if(
+                  summary.begin(), summary.end(),
+                  [](const std::string& l) { return l.starts_with("Parts:") || l.starts_with("Drilled"); }),
+              2);
+    EXPECT_EQ(Lines(idf.WarningLog()),
+              (std::vector<std::string>{"Further DRILLED_HOLES section read as part of the first : Line:12",
+                                        "Further PLACEMENT section read as part of the first : Line:15",
+                                        "Further PLACEMENT section read as part of the first : Line:19"}));
+}
+
 TEST(IdfReader, MissingSectionEndEndsTheLoadKeepingWhatWasRead) {
     TIdfFile idf;
     EXPECT_FALSE(LoadFixture(idf, "noend3.emn"));

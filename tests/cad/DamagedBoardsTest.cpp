@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/runner/ImportRunner.h"
@@ -38,6 +39,9 @@ struct DamagedBoard {
     double VolumeCm3;                       // of the board part; below 0: no board part is written
     std::vector<std::string> Errors;        // each found in a line of the error log
     std::vector<std::string> Warnings = {}; // each found in a line of the warning log
+    // When given: every component of the assembly but the board, as the name
+    // of its part and its volume in cm3, in order.
+    std::vector<std::pair<std::string, double>> Components = {};
 };
 
 void PrintTo(const DamagedBoard& Board, std::ostream* Out) {
@@ -83,6 +87,15 @@ const DamagedBoard kBoards[] = {
     // point, first, in the middle or last of a loop: the board and both
     // cut-outs are built.
     {"doubledpoints", AreaCm3(50 * 40 - 2 * 10 * 10), {}},
+    // The records of a second DRILLED_HOLES and PLACEMENT section are read
+    // as if the file held one section of each: both holes are cut, all three
+    // components placed, and each further section is named.
+    {"twosections",
+     kBoardCm3 - kPi*(0.5 * 0.5 + 1.5 * 1.5) * 1.6 / 1000,
+     {},
+     {"Further DRILLED_HOLES section read as part of the first : Line:20",
+      "Further PLACEMENT section read as part of the first : Line:23"},
+     {{"BOX", 0.3}, {"BOX", 0.3}, {"SMALL", 0.032}}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
@@ -188,6 +201,15 @@ TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
     for (const std::string& Warning : Board.Warnings)
         EXPECT_TRUE(AnyLineHas(Result.WarningLog, Warning)) << Warning << "\nin\n"
                                                             << JoinedLines(Result.WarningLog);
+
+    if (!Board.Components.empty()) {
+        const std::string BoardPart = fs::path(Result.BoardPartFile).stem().string();
+        std::vector<std::pair<std::string, double>> Placed;
+        for (const TVxComponent& C : ReadStepSummary(Result.AssemblyFile).Components)
+            if (C.Name != BoardPart) Placed.emplace_back(C.Name, std::round(C.Volume * 1e6) / 1e6);
+        std::sort(Placed.begin(), Placed.end());
+        EXPECT_EQ(Placed, Board.Components);
+    }
 
     // The run ends with the errors advice exactly when something was left out.
     ASSERT_FALSE(Result.Prompts.empty());
