@@ -4,6 +4,7 @@
 // each building step.
 //
 //   import_driver BOARD_FILE OUTPUT_FOLDER [--all-holes] [--all-features] [--waits]
+//                 [--library FOLDER]
 //
 // It connects to Vornix as the program does: a new stand-in that becomes the
 // running instance of the process and lives until the process ends.
@@ -13,7 +14,8 @@
 // checks every hole class the board has, --all-features every enabled
 // feature box (keep-outs, outlines with "Other", pads, vias, tracks,
 // overlays, overlay text, polygons). The 500 ms waits before the board's bodies are
-// read are skipped unless --waits is given.
+// read are skipped unless --waits is given. --library turns library parts on,
+// searched for in FOLDER alone.
 #include <QApplication>
 
 #include <unistd.h>
@@ -28,7 +30,8 @@
 
 namespace {
 void Usage() {
-    std::cerr << "usage: import_driver BOARD_FILE OUTPUT_FOLDER [--all-holes] [--all-features] [--waits]\n";
+    std::cerr << "usage: import_driver BOARD_FILE OUTPUT_FOLDER [--all-holes] [--all-features] [--waits]"
+                 " [--library FOLDER]\n";
 }
 } // namespace
 
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
             Options.AllFeatures = true;
         else if (Arg == "--waits")
             Options.Waits = true;
+        else if (Arg == "--library" && i + 1 < argc)
+            Options.LibraryFolder = argv[++i];
         else if (Options.BoardFile.empty())
             Options.BoardFile = Arg;
         else if (Options.OutputFolder.empty())

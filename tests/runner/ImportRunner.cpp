@@ -1,6 +1,7 @@
 #include "tests/runner/ImportRunner.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -118,6 +119,11 @@ TImportRunResult RunImport(const TImportRunOptions& Options) {
         Dialog->AssemblyDirCb->setChecked(false);
         Dialog->AssemblyPathEdit->setText(QString::fromStdString(OutputFolder));
         if (Options.AllHoles) Dialog->AllHolesCbButtonClick(Dialog->AllHolesCbButton);
+        if (!Options.LibraryFolder.empty()) {
+            Dialog->LibSearchPathCombobox->clear();
+            Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Options.LibraryFolder));
+            Dialog->UseLibParts->setChecked(true);
+        }
         if (Options.AllFeatures)
             for (QCheckBox* Box : {Dialog->RouteKeepoutCB, Dialog->PlaceKeepoutCB, Dialog->ViaKeepoutCB,
                                    Dialog->RouteOutlineCB, Dialog->PlaceOutlineCB, Dialog->PlaceRegionCB,

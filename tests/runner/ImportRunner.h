@@ -16,6 +16,7 @@ struct TImportRunOptions {
     bool AllHoles = false;    // the All button of the hole classes
     bool AllFeatures = false; // every enabled feature box: keep-outs, outlines (Other too), PCB features
     bool Waits = false;       // keep the 500 ms waits before bodies are read
+    std::string LibraryFolder; // when set: library parts on, searched for in this folder alone
     int Runs = 1;             // presses of Create Assembly in the same dialog
     bool EchoPrompts = false; // write every prompt to stderr
     // Connect as the programs do: to the running instance of this process,
