@@ -408,7 +408,30 @@ bool IsIdentity(const gp_Trsf& t) {
     return true;
 }
 
-TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext) {
+// The product ids written so far (as string literals): readers key products
+// by id, so a file shown in two colours, or two parts that hold products of
+// one id, get ids of their own.
+class TProductIdSet {
+  public:
+    // The literal itself when no product has it yet, else the literal with
+    // the first free suffix "_2", "_3", ...
+    std::string Claim(std::string_view literal) {
+        std::string id(literal);
+        if (id.size() < 2 || id.front() != '\'' || id.back() != '\'') id = steptext::String(id);
+        if (FUsed.insert(id).second) return id;
+        const std::string stem = id.substr(0, id.size() - 1);
+        for (int n = 2;; ++n) {
+            std::string next = stem + "_" + std::to_string(n) + "'";
+            if (FUsed.insert(next).second) return next;
+        }
+    }
+
+  private:
+    std::unordered_set<std::string> FUsed;
+};
+
+TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext,
+                 TProductIdSet& productIds) {
     const TPartText text(*part.Text);
     // The part's numbers 1..MaxId become first..first + MaxId - 1.
     const int64_t offset = w.Reserve(text.MaxId) - 1;
@@ -443,12 +466,20 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop[e.Id] = true;
         if (part.Colour >= 0 && !text.Coloured.empty() && IsPresentation(e.Type)) drop[e.Id] = true;
     }
-    // The product is named after its file.
-    const auto productArgs = Args(text.Find(text.Product)->Body);
-    std::string product = "PRODUCT(" + steptext::String(part.Name) + "," + steptext::String(part.Name);
-    for (size_t k = 2; k < productArgs.size(); ++k)
-        product += "," + std::string(productArgs[k]);
-    rewritten[text.Product] = product + ")";
+    // The top product is named after its file; every product copied gets an
+    // id of its own.
+    for (const TEntity& e : text.Entities()) {
+        if (e.Type != "PRODUCT") continue;
+        const auto productArgs = Args(e.Body);
+        if (productArgs.size() < 2) Unusable("a product cannot be read");
+        const bool top = e.Id == text.Product;
+        const std::string name = top ? steptext::String(part.Name) : std::string(productArgs[1]);
+        std::string product =
+            "PRODUCT(" + productIds.Claim(top ? std::string_view(name) : productArgs[0]) + "," + name;
+        for (size_t k = 2; k < productArgs.size(); ++k)
+            product += "," + std::string(productArgs[k]);
+        rewritten[e.Id] = product + ")";
+    }
     CopyEntities(w.Out(), text, offset, drop, replace, rewritten);
     if (part.Colour >= 0 && !text.Coloured.empty()) {
         std::vector<int64_t> items;
@@ -467,11 +498,13 @@ void WriteAssemblyText(std::ostream& out, const std::string& name, const std::ve
     TEntityWriter w(out);
     const int64_t application = steptext::WriteApplicationContext(w);
     const steptext::TProductIds assembly = steptext::WriteProduct(w, application, name);
+    TProductIdSet productIds;
+    productIds.Claim(steptext::String(name));
     std::string items = Ref(w.Axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)));
 
     std::vector<TCopied> copied;
     for (const TAssemblyPart& part : parts)
-        copied.push_back(CopyPart(w, part, application));
+        copied.push_back(CopyPart(w, part, application, productIds));
 
     int number = 0;
     for (const TAssemblyUse& use : uses) {

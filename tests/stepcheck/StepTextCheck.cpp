@@ -437,6 +437,7 @@ class TChecker {
         References();
         Names();
         Contexts();
+        Products();
         Occurrences();
         Placements();
         Colours();
@@ -517,6 +518,18 @@ class TChecker {
             ForEachRecord(type, [&](const TInstance&, const TRecord&) { ++count; });
             if (count != 1) Fault(std::string(type) + " occurs " + std::to_string(count) + " times");
         }
+    }
+
+    void Products() {
+        std::map<std::string, int64_t> ids;
+        ForEachRecord("PRODUCT", [&](const TInstance& i, const TRecord& r) {
+            const TValue* id = Arg(r, 0);
+            const std::string text = id ? id->Text : "";
+            const auto [it, added] = ids.emplace(text, i.Id);
+            if (!added)
+                Fault("#" + std::to_string(i.Id) + " and #" + std::to_string(it->second) +
+                      " are two products with the id '" + text + "'");
+        });
     }
 
     void Occurrences() {

@@ -13,6 +13,7 @@ namespace stepcheck {
 // - each entity number defined once, every "#n" reference defined;
 // - every entity name one of the AP214 schema's entities the writers use;
 // - one application context and one application protocol definition;
+// - each product with an id of its own;
 // - the occurrences of one assembly with distinct ids;
 // - in each placement of a part in an assembly, the first axis an item of
 //   the part's representation at the identity (readers take a placement from

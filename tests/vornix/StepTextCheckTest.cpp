@@ -109,6 +109,9 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
                                "NEXT_ASSEMBLY_USAGE_OCCURRENCE('1'");
          },
          "repeats the occurrence id '1'"},
+        {"a product shown in a second colour under the id of the first",
+         [](const std::string& t) { return ReplaceFirst(t, "PRODUCT\\('Holed_2'", "PRODUCT('Holed'"); },
+         "are two products with the id 'Holed'"},
         {"the axes of a placement swapped",
          [](const std::string& t) {
              return ReplaceAll(t, "ITEM_DEFINED_TRANSFORMATION\\('','',(#\\d+),(#\\d+)\\)",
@@ -179,6 +182,32 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
         const std::vector<std::string> faults = stepcheck::CheckStepText(broken);
         EXPECT_TRUE(AnyLineHas(faults, c.reported)) << c.fault << " gave:\n" << JoinedLines(faults);
     }
+}
+
+// An assembly file placed twice, once in another colour: its products, the
+// placed file's own and those inside it, are written twice, each under an
+// id of its own.
+TEST(StepTextCheck, EveryProductCopiedTwiceGetsAnIdOfItsOwn) {
+    TempDir folder;
+    WrittenAssembly(folder);
+    auto root = NewRoot();
+    auto outer = root->NewAssembly("Outer");
+    auto factory = Supports<IVXSession>(outer)->GeometryFactory();
+    auto occurrences = outer->RootOccurrence()->Occurrences();
+    occurrences->Add(Variant(folder.File("Top.VX_ASM")), factory->CreateTranslation(0, 0, 0));
+    occurrences->Add(Variant(folder.File("Top.VX_ASM")), factory->CreateTranslation(0, 9, 0))
+        ->Colour(0xFF0000);
+    Supports<IVXSession>(outer)->SaveAs(Variant(folder.Path()), "Outer");
+    const std::string text = ReadFileText(folder.File("Outer.VX_ASM"));
+    std::multiset<std::string> ids;
+    const std::regex product(R"(PRODUCT\('([^']*)')");
+    for (std::sregex_iterator m(text.begin(), text.end(), product), end; m != end; ++m)
+        ids.insert((*m)[1].str());
+    // Outer; Top twice; Holed twice in each copy of Top (two colours) and Block once in each.
+    EXPECT_EQ(ids.size(), 1u + 2 + 2 * 3);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_EQ(ids.count("Top_2"), 1u);
+    EXPECT_EQ(stepcheck::CheckStepText(text), std::vector<std::string>{});
 }
 
 // OpenCASCADE's reader is given a reference to nothing, not a number defined
