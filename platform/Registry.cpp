@@ -335,15 +335,27 @@ void RefuseReadOnly(const std::string& file) {
         why.empty() ? "Settings file \"" + file + "\" cannot be read; it is left as it is" : why);
 }
 
-// An exclusive lock on "<hive>.lock" for the lifetime of the object.
+// An exclusive lock on "<hive>.lock" for the lifetime of the object, when it
+// can be had: Held() says whether it is, Why() why not. Reading goes on
+// without it (a save replaces the file in one rename, so a reader sees the
+// old file or the new); nothing is written or removed without it.
 class THiveLock {
   public:
     explicit THiveLock(const std::string& hive) {
         ForceDirectories(ExtractFilePath(hive));
-        FFd = ::open((hive + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (FFd >= 0) {
-            while (::flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        const std::string name = hive + ".lock";
+        FFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (FFd < 0) {
+            FWhy = "its lock file \"" + name + "\" cannot be opened (" + std::strerror(errno) + ")";
+            return;
+        }
+        int locked;
+        while ((locked = ::flock(FFd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            FWhy = "its lock file \"" + name + "\" cannot be locked (" + std::strerror(errno) + ")";
+            ::close(FFd);
+            FFd = -1;
         }
     }
     ~THiveLock() {
@@ -355,16 +367,20 @@ class THiveLock {
     THiveLock(const THiveLock&) = delete;
     THiveLock& operator=(const THiveLock&) = delete;
 
+    bool Held() const { return FFd >= 0; }
+    const std::string& Why() const { return FWhy; }
+
   private:
     int FFd = -1;
+    std::string FWhy;
 };
 
 enum class TLoad { Ok, Missing, SetAside, Unreadable };
 
 // Loads the hive; a file that cannot be parsed is renamed aside and reported,
-// unless it is read-only: then it stays as it is and `why` says why it cannot
-// be written.
-TLoad LoadHive(const std::string& file, THive& hive, std::string* why = nullptr) {
+// unless it is read-only or the lock is not held: then it stays as it is and
+// `why` says why it cannot be written.
+TLoad LoadHive(const std::string& file, const THiveLock& lock, THive& hive, std::string* why = nullptr) {
     hive.Keys.clear();
     if (!FileExists(file)) return TLoad::Missing;
     std::ifstream in(file, std::ios::binary);
@@ -382,6 +398,13 @@ TLoad LoadHive(const std::string& file, THive& hive, std::string* why = nullptr)
             "Settings file \"" + file + "\" could not be read (" + error + ") and is read-only";
         ReportOnce(text +
                    ": it is left as it is, the settings start from their defaults and will not be saved");
+        if (why) *why = text + "; it is left as it is";
+        return TLoad::Unreadable;
+    }
+    if (!lock.Held()) {
+        const std::string text =
+            "Settings file \"" + file + "\" could not be read (" + error + ") and " + lock.Why();
+        ReportOnce(text + ": it is left as it is and the settings start from their defaults");
         if (why) *why = text + "; it is left as it is";
         return TLoad::Unreadable;
     }
@@ -409,9 +432,14 @@ void Observe(const std::string& file, THiveSaveStage stage) {
     if (observer) observer(file, stage);
 }
 
-// Temporary files of saves that were killed before their rename. Saves run
-// under the hive's lock, so while it is held no other save is writing one.
-void RemoveLeftTemporaries(const std::string& file) {
+[[noreturn]] void CannotWrite(const std::string& file, const std::string& reason) {
+    throw ERegistryException("Failed to write settings file \"" + file + "\": " + reason);
+}
+
+// Temporary files of saves that were killed before their rename. Only a save
+// that holds the hive's lock calls this: no other save is writing one then.
+void RemoveLeftTemporaries(const std::string& file, const THiveLock& lock) {
+    if (!lock.Held()) return;
     const std::string prefix = ExtractFileName(file) + ".tmp";
     for (const std::string& name : ListFolder(ExtractFilePath(file))) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
@@ -421,29 +449,59 @@ void RemoveLeftTemporaries(const std::string& file) {
     }
 }
 
-// Writes the hive; the caller holds the hive's lock.
-void SaveHive(const std::string& file, const THive& hive) {
+bool WriteAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Syncs the folder that holds `file`, so that a rename in it is on disk. A
+// file system that cannot sync a folder (EINVAL) keeps it as it may.
+int SyncFolder(const std::string& file) {
+    const int fd = ::open(ExtractFilePath(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// Writes the hive under the hive's lock: a save that does not hold it writes
+// and removes nothing. The new file keeps the mode (and where it can the
+// owner) of the file it replaces; a new one gets the user's default mode.
+void SaveHive(const std::string& file, const THive& hive, const THiveLock& lock) {
     // A settings file the user made read-only is not replaced.
     RefuseReadOnly(file);
-    RemoveLeftTemporaries(file);
+    if (!lock.Held()) CannotWrite(file, lock.Why() + "; nothing was written");
+    RemoveLeftTemporaries(file, lock);
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    // The process's own name: under the lock, no other save uses it, and a
+    // file left at it was removed above; O_EXCL never writes into another's.
     const std::string temp = file + ".tmp" + std::to_string(::getpid());
-    const std::string text = WriteHive(hive);
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(errno));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (fd < 0) CannotWrite(file, std::strerror(errno));
     Observe(file, THiveSaveStage::TempCreated);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    if (ok) Observe(file, THiveSaveStage::TempWritten);
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    if (ok) Observe(file, THiveSaveStage::TempSynced);
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        int err = errno;
-        std::remove(temp.c_str());
-        throw ERegistryException("Failed to write settings file \"" + file + "\": " + std::strerror(err));
+    if (replacing) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
+    }
+    int error = 0;
+    if (!WriteAll(fd, WriteHive(hive))) error = errno;
+    if (error == 0) Observe(file, THiveSaveStage::TempWritten);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0) Observe(file, THiveSaveStage::TempSynced);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        CannotWrite(file, std::strerror(error));
     }
     Observe(file, THiveSaveStage::Renamed);
+    if ((error = SyncFolder(file)) != 0)
+        CannotWrite(file, std::string("its folder could not be synced (") + std::strerror(error) + ")");
 }
 
 // ---------------------------------------------------------------------------
@@ -459,6 +517,7 @@ struct TBatch {
     std::string Why; // why the file cannot be written, when it was unreadable
     THive Base;
     THive Mine;
+    unsigned Unsaved = 0; // the generation of unsaved changes Mine began with
     bool Dirty = false;
 };
 
@@ -469,16 +528,6 @@ TBatch* FindBatch(const std::string& file) {
     for (auto& b : gBatches)
         if (b.File == file) return &b;
     return nullptr;
-}
-
-void EnsureLoaded(TBatch& b) {
-    if (b.Loaded) return;
-    if (FileExists(b.File)) {
-        THiveLock lock(b.File);
-        b.Load = LoadHive(b.File, b.Base, &b.Why);
-    }
-    b.Mine = b.Base;
-    b.Loaded = true;
 }
 
 bool SameData(const TValue& a, const TValue& b) {
@@ -533,14 +582,89 @@ void Merge(THive& disk, const THive& base, const THive& mine) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// Changes whose save failed (the lock could not be held, the disk was full):
+// the process keeps them, as the difference between the file as it was
+// (Base) and as it was to be (Mine), so they stay readable in the run and the
+// next save of the file writes them too.
+
+struct TUnsaved {
+    std::string File;
+    THive Base;
+    THive Mine;
+    unsigned Generation = 0; // changes when the changes kept change
+};
+
+std::vector<TUnsaved> gUnsaved; // guarded by gBatchMutex
+unsigned gUnsavedGeneration = 0;
+
+TUnsaved* FindUnsavedLocked(const std::string& file) {
+    for (auto& u : gUnsaved)
+        if (u.File == file) return &u;
+    return nullptr;
+}
+
+// Applies the file's unsaved changes to `hive` (as loaded from the file);
+// gives the generation applied, 0 for none. The caller holds gBatchMutex.
+unsigned AddUnsavedLocked(const std::string& file, THive& hive) {
+    TUnsaved* u = FindUnsavedLocked(file);
+    if (!u) return 0;
+    Merge(hive, u->Base, u->Mine);
+    return u->Generation;
+}
+
+unsigned AddUnsaved(const std::string& file, THive& hive) {
+    std::lock_guard<std::mutex> guard(gBatchMutex);
+    return AddUnsavedLocked(file, hive);
+}
+
+// Keeps what a failed save was to write: `mine` over the file as it was, `base`.
+void KeepUnsaved(const std::string& file, const THive& base, const THive& mine) {
+    std::lock_guard<std::mutex> guard(gBatchMutex);
+    TUnsaved* u = FindUnsavedLocked(file);
+    if (!u) {
+        gUnsaved.push_back(TUnsaved{file, {}, {}, 0});
+        u = &gUnsaved.back();
+    }
+    u->Base = base;
+    u->Mine = mine;
+    u->Generation = ++gUnsavedGeneration;
+}
+
+// A save that wrote the changes of `generation` forgets them, unless a later
+// failed save has kept others since.
+void ForgetUnsaved(const std::string& file, unsigned generation) {
+    if (generation == 0) return;
+    std::lock_guard<std::mutex> guard(gBatchMutex);
+    TUnsaved* u = FindUnsavedLocked(file);
+    if (u && u->Generation == generation) gUnsaved.erase(gUnsaved.begin() + (u - gUnsaved.data()));
+}
+
+void EnsureLoaded(TBatch& b) {
+    if (b.Loaded) return;
+    if (FileExists(b.File)) {
+        THiveLock lock(b.File);
+        b.Load = LoadHive(b.File, lock, b.Base, &b.Why);
+    }
+    b.Mine = b.Base;
+    b.Unsaved = AddUnsavedLocked(b.File, b.Mine);
+    b.Loaded = true;
+}
+
 void SaveBatch(TBatch& b) {
     if (!b.Dirty) return;
-    THiveLock lock(b.File);
-    THive disk;
-    std::string why;
-    if (LoadHive(b.File, disk, &why) == TLoad::Unreadable) CannotRead(b.File, why);
-    Merge(disk, b.Base, b.Mine);
-    SaveHive(b.File, disk);
+    try {
+        THiveLock lock(b.File);
+        THive disk;
+        std::string why;
+        if (LoadHive(b.File, lock, disk, &why) == TLoad::Unreadable) CannotRead(b.File, why);
+        Merge(disk, b.Base, b.Mine);
+        SaveHive(b.File, disk, lock);
+    } catch (const ERegistryException&) {
+        KeepUnsaved(b.File, b.Base, b.Mine);
+        throw;
+    }
+    ForgetUnsaved(b.File, b.Unsaved);
 }
 
 // Runs a change on the hive under the lock and writes it when `change` says so.
@@ -564,12 +688,25 @@ template <class F> auto Modify(const std::string& file, F change) {
         }
     }
     THiveLock lock(file);
-    THive hive;
+    THive disk;
     std::string why;
-    if (LoadHive(file, hive, &why) == TLoad::Unreadable) CannotRead(file, why);
+    if (LoadHive(file, lock, disk, &why) == TLoad::Unreadable) CannotRead(file, why);
+    THive hive = disk;
+    const unsigned unsaved = AddUnsaved(file, hive);
     bool write = false;
     auto result = change(hive, write);
-    if (write) SaveHive(file, hive);
+    if (write) {
+        // A file that can never take the change fails at once; one that
+        // could but whose save failed keeps it in the process.
+        RefuseReadOnly(file);
+        try {
+            SaveHive(file, hive, lock);
+        } catch (const ERegistryException&) {
+            KeepUnsaved(file, disk, hive);
+            throw;
+        }
+        ForgetUnsaved(file, unsaved);
+    }
     return result;
 }
 
@@ -582,9 +719,11 @@ THive Read(const std::string& file) {
         }
     }
     THive hive;
-    if (!FileExists(file)) return hive;
-    THiveLock lock(file);
-    LoadHive(file, hive);
+    if (FileExists(file)) {
+        THiveLock lock(file);
+        LoadHive(file, lock, hive);
+    }
+    AddUnsaved(file, hive);
     return hive;
 }
 

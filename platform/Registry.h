@@ -9,7 +9,14 @@
 // accessed through TRegistry as the class library's registry accessor works.
 // Values keep their kind (32-bit integer, text, binary). Every write takes a
 // lock, re-reads the file, writes a temporary file, syncs it and renames it
-// over the hive; a TRegistryBatch gathers many writes into one such save.
+// over the hive, then syncs the folder; a TRegistryBatch gathers many writes
+// into one such save. The new file keeps the mode (and where it can the
+// owner) of the one it replaces; a new file gets the user's default mode.
+// A save that cannot hold the lock ("<hive>.lock") writes and deletes
+// nothing and fails with the file and the reason. What a failed save was to
+// write stays readable in this process and goes with the next save of the
+// file; a write the file could never take (read-only, unreadable) fails at
+// once and is not kept.
 // A hive that cannot be parsed is moved aside (a ".bad-<time>" name),
 // reported on stderr and in HiveProblems(), and reading goes on from empty;
 // one the user made read-only is never moved nor written: it is reported
@@ -71,7 +78,8 @@ class TRegistryBatch {
 
     // Ends this batch; the last open one saves the gathered changes (nothing
     // is written when there are none). Throws ERegistryException when the
-    // file cannot be written; the changes are not kept for another try.
+    // file cannot be written; the changes then stay readable in the process
+    // and go with the next save of the file.
     void Commit();
 
   private:

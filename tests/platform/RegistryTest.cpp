@@ -1,9 +1,13 @@
 // The settings hive file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -308,6 +312,172 @@ TEST(TRegistryBatch, ASaveKilledAtAnyStepLeavesTheOldFileOrTheNew) {
         reg.WriteInteger("after", 1);
         for (const std::string& name : ListFolder(hive.Dir().Path()))
             EXPECT_TRUE(name == "settings.reg" || name == "settings.reg.lock") << name;
+    }
+}
+
+// ---- Saving under the lock ----
+
+// Ways to make "<hive>.lock" unusable. A folder at its path stops root too.
+struct TLockBlocker {
+    const char* Name;
+    bool StopsRoot;
+    void (*Make)(const std::string& lock);
+    void (*Undo)(const std::string& lock);
+};
+
+const TLockBlocker LockBlockers[] = {
+    {"a folder at the lock's path", true,
+     [](const std::string& lock) { ASSERT_TRUE(ForceDirectories(lock + "/in")); },
+     [](const std::string& lock) { std::filesystem::remove_all(lock); }},
+    {"a lock file nobody may open", false,
+     [](const std::string& lock) {
+         ASSERT_TRUE(std::ofstream(lock).good());
+         ::chmod(lock.c_str(), 0);
+     },
+     [](const std::string& lock) { ::unlink(lock.c_str()); }},
+};
+
+// A save that cannot hold the lock writes and deletes nothing, says why and
+// which file, and what it was to save stays readable; the next save that
+// holds the lock writes it.
+TEST(TRegistry, ASaveThatCannotHoldItsLockFailsDeletesNothingAndKeepsItsValuesReadable) {
+    for (const TLockBlocker& blocker : LockBlockers) {
+        SCOPED_TRACE(blocker.Name);
+        if (!blocker.StopsRoot && ::geteuid() == 0) continue;
+        TempHive hive;
+        hive.Write("[K]\n\"a\"=dword:00000001\n");
+        const std::string before = hive.Text();
+        // the temporary file of another process's save in progress
+        hive.Dir().Write("settings.reg.tmp1", "their save");
+        blocker.Make(hive.Path() + ".lock");
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\K", false)) << "reading goes on without the lock";
+        try {
+            reg.WriteInteger("a", 2);
+            ADD_FAILURE() << "a save without its lock succeeded";
+        } catch (const ERegistryException& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("Failed to write settings file \"" + hive.Path() + "\""), std::string::npos)
+                << text;
+            EXPECT_NE(text.find("\"" + hive.Path() + ".lock\""), std::string::npos) << text;
+        }
+        EXPECT_FALSE(reg.OpenKey("\\New", true));
+        EXPECT_NE(reg.LastError().find(hive.Path() + ".lock"), std::string::npos) << reg.LastError();
+        ASSERT_TRUE(reg.OpenKey("\\K", false));
+        ClearHiveProblems();
+        {
+            TRegistryBatch batch;
+            reg.WriteString("s", "x");
+        } // its failed save is reported
+        ASSERT_EQ(HiveProblems().size(), 1u);
+        EXPECT_NE(HiveProblems()[0].find("Failed to write settings file \"" + hive.Path()), std::string::npos)
+            << HiveProblems()[0];
+        ClearHiveProblems();
+        EXPECT_EQ(hive.Text(), before);
+        EXPECT_EQ(hive.Dir().Read("settings.reg.tmp1"), "their save") << "another's file is not touched";
+        EXPECT_EQ(reg.ReadInteger("a"), 2) << "readable in the run";
+        EXPECT_EQ(reg.ReadString("s"), "x");
+
+        blocker.Undo(hive.Path() + ".lock");
+        reg.WriteInteger("b", 3);
+        const std::string after = hive.Text();
+        for (const char* line : {"\"a\"=dword:00000002", "\"s\"=\"x\"", "\"b\"=dword:00000003"})
+            EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    }
+}
+
+struct TModeCase {
+    mode_t Before; // the file's mode before the save; 0 for a new file
+    mode_t Umask;
+    mode_t After;
+};
+
+TEST(TRegistry, ASaveKeepsTheModeOfTheFileItReplacesAndANewFileTakesTheUsersDefault) {
+    const TModeCase cases[] = {
+        {0600, 022, 0600}, {0640, 022, 0640}, {0664, 077, 0664},
+        {0, 022, 0644},    {0, 077, 0600},    {0, 002, 0664},
+    };
+    for (const TModeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Before) + " " + std::to_string(c.Umask));
+        TempHive hive;
+        if (c.Before) {
+            hive.Write("[K]\n");
+            ASSERT_EQ(::chmod(hive.Path().c_str(), c.Before), 0);
+        }
+        const mode_t previous = ::umask(c.Umask);
+        TRegistry reg;
+        const bool opened = reg.OpenKey("\\K", true);
+        if (opened) reg.WriteInteger("v", 1);
+        ::umask(previous);
+        ASSERT_TRUE(opened) << reg.LastError();
+        struct stat st {};
+        ASSERT_EQ(::stat(hive.Path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.After);
+    }
+}
+
+TEST(TRegistry, ASaveByRootKeepsTheOwnerOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    TempHive hive;
+    hive.Write("[K]\n");
+    ASSERT_EQ(::chown(hive.Path().c_str(), 4321, 4322), 0);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", false));
+    reg.WriteInteger("v", 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(hive.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+}
+
+// Two processes each write 200 values, one save each, at the same time.
+// Every value whose save succeeded is in the file: all of them when the lock
+// works, none when it cannot be held, and then every save said so.
+TEST(TRegistry, TwoProcessesSavingAtOnceLoseNoValueTheyWereToldWasSaved) {
+    constexpr int Values = 200;
+    // In memory where there is such a folder: the saves' syncs cost nothing
+    // there, and the lock works as on a disk.
+    std::unique_ptr<ScopedEnv> inMemory;
+    if (::access("/dev/shm", W_OK | X_OK) == 0) inMemory = std::make_unique<ScopedEnv>("TMPDIR", "/dev/shm");
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "lock impossible" : "lock works");
+        TempHive hive;
+        if (blocked) LockBlockers[0].Make(hive.Path() + ".lock");
+        pid_t children[2] = {};
+        for (int p = 0; p < 2; ++p) {
+            children[p] = ::fork();
+            ASSERT_GE(children[p], 0);
+            if (children[p] == 0) {
+                int failed = 0;
+                TRegistry reg;
+                reg.OpenKey("\\K", true);
+                for (int i = 0; i < Values; ++i) {
+                    try {
+                        TRegistry one;
+                        one.OpenKey("\\K", false);
+                        one.WriteInteger("p" + std::to_string(p) + "v" + std::to_string(i), i);
+                    } catch (const ERegistryException&) {
+                        ++failed;
+                    }
+                }
+                std::_Exit(failed);
+            }
+        }
+        int saved = 0;
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), blocked ? Values : 0);
+            saved += Values - WEXITSTATUS(status);
+        }
+        int inFile = 0;
+        const std::string text = hive.Text();
+        for (size_t at = text.find("=dword:"); at != std::string::npos; at = text.find("=dword:", at + 1))
+            ++inFile;
+        EXPECT_EQ(inFile, saved);
+        for (const std::string& name : ListFolder(hive.Dir().Path()))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
 }
 
