@@ -131,6 +131,24 @@ class TIdfImportFormV4 : public TModalForm {
     // as an error-log line, so it is still there once the box is closed.
     void ReportRunStopped(const std::string& Text);
     void AdviseErrorsOrCloseExt(bool BeforeImport, bool Update);
+
+    // ---- the lines of one run in the logs ----
+    // The error and warning logs run on over the runs of one dialog. A run
+    // (Create Assembly, Update Assembly) begins below a line that names it
+    // when earlier lines stand in the log; its verdict counts the lines it
+    // added and those found while reading the files it builds from (what
+    // they left out is left out of every run), never an earlier run's.
+    void BeginRunInLogs(const std::string& RunName);
+    // The logs as they stand are the reading's: after loading files.
+    void MarkLogsAsRead();
+    // The error-log lines the verdict counts.
+    std::vector<std::string> RunErrorLines() const;
+    int RunWarningCount() const;
+    // Lines found while reading (at the top of each log), the first line of
+    // the run, and the number of runs of this dialog.
+    int FReadErrorCount = 0, FReadWarningCount = 0;
+    int FRunErrorStart = 0, FRunWarningStart = 0;
+    int FRunNumber = 0;
     std::string GetBoardName();
     std::string GetVer();
     void CheckForBoardOutline();

@@ -4,15 +4,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <algorithm>
 #include <optional>
 
 #include "CommonObjects/IDFfile.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/IdfImportFormV4.h"
+#include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/SysUtils.h"
 #include "utils/GetRegInfoExt.h"
@@ -160,6 +164,7 @@ void TIdfImportFormV4::RunPostFileBrowseSetup() {
     FImportIDF->FSummaryLog.AddTabbed({"Font Setting", FWeHaveLargeFonts ? "Large" : "Small"});
     FImportIDF->FSummaryLog.Add("");
 
+    MarkLogsAsRead();
     AdviseErrorsOrCloseExt(true, false);
 }
 
@@ -273,6 +278,7 @@ void TIdfImportFormV4::LibraryFilePathButtonClick(QObject* Sender) {
 // ============================================================================
 
 void TIdfImportFormV4::ImportButtonClick(QObject* /*Sender*/) {
+    BeginRunInLogs("Create Assembly");
     fOkToContinue = false;
     if (!TakeLengthTexts()) {
         SetModalResult(mrNone); // stay open
@@ -309,6 +315,7 @@ bool TIdfImportFormV4::TakeLengthTexts() {
 }
 
 void TIdfImportFormV4::UpdateButtonClick(QObject* /*Sender*/) {
+    BeginRunInLogs("Update Assembly");
     fOkToContinue = false;
     if (!TakeLengthTexts()) return;
     if (PreCreateAssemblyActions()) {
@@ -370,8 +377,59 @@ void TIdfImportFormV4::SelectLogView(QRadioButton* View) {
         View->setChecked(true); // its handler fills it
 }
 
-std::string TIdfImportFormV4::WarningCountLine() const {
+namespace {
+
+// The line that begins a run in a log: "---- Run 2 : Create Assembly : 22:41:07 ----".
+const std::string kRunLineStart = "---- Run ";
+
+bool IsRunLine(const std::string& Line) {
+    return Line.rfind(kRunLineStart, 0) == 0;
+}
+
+// Puts the line naming a run below the lines already in Log; Start becomes
+// the run's first line. A run that added nothing to the log leaves only its
+// own line at the end, which the new run's replaces.
+void BeginRunIn(TSearchStringList& Log, int ReadCount, const std::string& RunLine, int& Start) {
+    if (Log.Count() > ReadCount && IsRunLine(Log.Last())) Log.Delete(Log.Count() - 1);
+    if (Log.Count() > 0)
+        Log.Add(RunLine +
+                (ReadCount > 0 ? " (the lines at the top, found reading the files, still count)" : "") +
+                " ----");
+    Start = Log.Count();
+}
+
+} // namespace
+
+void TIdfImportFormV4::BeginRunInLogs(const std::string& RunName) {
+    ++FRunNumber;
+    const std::string line =
+        kRunLineStart + IntToStr(FRunNumber) + " : " + RunName + " : " + TimeToStr(Now());
+    BeginRunIn(FImportIDF->FErrorLog, FReadErrorCount, line, FRunErrorStart);
+    BeginRunIn(FImportIDF->FWarningLog, FReadWarningCount, line, FRunWarningStart);
+}
+
+void TIdfImportFormV4::MarkLogsAsRead() {
+    FReadErrorCount = FRunErrorStart = FImportIDF->FErrorLog.Count();
+    FReadWarningCount = FRunWarningStart = FImportIDF->FWarningLog.Count();
+}
+
+std::vector<std::string> TIdfImportFormV4::RunErrorLines() const {
+    const TSearchStringList& log = FImportIDF->FErrorLog;
+    const int read = std::min(FReadErrorCount, log.Count());
+    std::vector<std::string> lines;
+    for (int i = 0; i < log.Count(); ++i)
+        if (i < read || i >= FRunErrorStart) lines.push_back(log[i]);
+    return lines;
+}
+
+int TIdfImportFormV4::RunWarningCount() const {
     const int count = FImportIDF->FWarningLog.Count();
+    const int read = std::min(FReadWarningCount, count);
+    return read + count - std::min(count, std::max(read, FRunWarningStart));
+}
+
+std::string TIdfImportFormV4::WarningCountLine() const {
+    const int count = RunWarningCount();
     if (count == 0) return "";
     return "\n\r" + IntToStr(count) + (count == 1 ? " warning" : " warnings") +
            ": see the Warning view of the Status tab.";
@@ -387,7 +445,7 @@ void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
     UpDateCaption("");
     PageControl1->show();
 
-    if (FImportIDF->FErrorLog.Count() == 0) {
+    if (RunErrorLines().empty()) {
         SetModalResult(mrNone);
         if (!BeforeImport) {
             SetDialogHeight(FLogPageHeight);
@@ -403,6 +461,14 @@ void TIdfImportFormV4::AdviseErrorsOrCloseExt(bool BeforeImport, bool Update) {
     SetDialogHeight(FLogPageHeight);
     SetActivePage(5);
     SelectLogView(ErrorRadioButton);
+    if (!BeforeImport && FRunErrorStart > 0) {
+        // The view opens at the line that begins this run, below the lines
+        // of earlier runs.
+        LogMemo->moveCursor(QTextCursor::End);
+        LogMemo->ensureCursorVisible();
+        LogMemo->setTextCursor(QTextCursor(LogMemo->document()->findBlockByNumber(FRunErrorStart - 1)));
+        LogMemo->ensureCursorVisible();
+    }
     const std::string tail = std::string("\n\r") + "Go to the Status tab for details.";
     std::string text;
     if (BeforeImport)

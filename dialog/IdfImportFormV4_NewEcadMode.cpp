@@ -79,6 +79,7 @@ bool TIdfImportFormV4::LoadSampleBoard(const std::string& BoardName, bool Ignore
     }
     FImportIDF = std::move(model);
     FBoardLoaded = true;
+    MarkLogsAsRead();
     return true;
 }
 

@@ -103,6 +103,7 @@ void TIdfImportFormV4::InitImportProgress() {
     PageControl1->hide();
     FFileLoadList->Clear();
     FImportIDF->ErrorLog().Clear();
+    MarkLogsAsRead();
 }
 
 void TIdfImportFormV4::PathEditDblClick(QObject* Sender) {

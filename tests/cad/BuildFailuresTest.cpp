@@ -6,8 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
 
 #include <filesystem>
 
@@ -85,9 +89,80 @@ TEST_F(BuildFailures, AnExtrusionThatVornixMarksFailedIsNamedWithItsFeature) {
     const int Before = Dialog->FImportIDF->ErrorLog().Count();
     Prompts->ExpectMessage(mrOk, ErrorsAdvice);
     Press();
+    // The run's lines begin below the line that names it.
     const TSearchStringList& Errors = Dialog->FImportIDF->ErrorLog();
-    ASSERT_EQ(Errors.Count(), Before + 1) << ErrorLog();
-    EXPECT_EQ(Errors[Before], "Extrusion failed for : PlaceKeepout_1_Bottom | Part Feature error");
+    ASSERT_EQ(Errors.Count(), Before + 2) << ErrorLog();
+    EXPECT_EQ(Errors[Before].rfind("---- Run 2 : Create Assembly : ", 0), 0u) << Errors[Before];
+    EXPECT_EQ(Errors[Before + 1], "Extrusion failed for : PlaceKeepout_1_Bottom | Part Feature error");
+}
+
+// The error log keeps the lines of earlier runs, but a run is judged by its
+// own: a run after one that failed ends without errors when it has none. Its
+// lines begin below a line that names it, where the Error view opens.
+TEST_F(BuildFailures, ARunIsJudgedByItsOwnLinesNotByAnEarlierRunsOnes) {
+    OpenBoard("simple");
+    // The assembly folder cannot be made: its parent folder is missing.
+    const std::string Folder = Dir.Path() + "later/out/";
+    Dialog->AssemblyPathEdit->setText(QString::fromStdString(Folder));
+    Prompts->ExpectMessage(mrOk, "Could not create the Assembly folder " + Folder, mtError);
+    Press();
+    EXPECT_FALSE(Dialog->fOkToContinue);
+    // The user makes the folder and runs again: every file is written.
+    std::filesystem::create_directories(Folder);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors", mtInformation);
+    Press();
+    EXPECT_TRUE(std::filesystem::exists(Dialog->FAssemblyFilename));
+    EXPECT_TRUE(Dialog->SummaryRadioButton->isChecked());
+    const TSearchStringList& Errors = Dialog->FImportIDF->ErrorLog();
+    ASSERT_EQ(Errors.Count(), 2) << ErrorLog();
+    EXPECT_EQ(Errors[0].rfind("Could not create the Assembly folder " + Folder, 0), 0u);
+    EXPECT_EQ(Errors[1].rfind("---- Run 2 : Create Assembly : ", 0), 0u) << Errors[1];
+
+    // A library part that Vornix cannot read, then the same file made good.
+    const std::string Lib = Dir.MakeDir("lib");
+    const std::string Small = Dir.Write("lib/SMALL.VX_PRT", "");
+    Dialog->LibSearchPathCombobox->clear();
+    Dialog->LibSearchPathCombobox->addItem(QString::fromStdString(Lib));
+    Dialog->UseLibParts->setChecked(true);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice, mtWarning);
+    Press();
+    EXPECT_TRUE(Dialog->ErrorRadioButton->isChecked());
+    // Run 2 added nothing: its line gives way to run 3's.
+    ASSERT_EQ(Errors.Count(), 3) << ErrorLog();
+    EXPECT_EQ(Errors[1].rfind("---- Run 3 : Create Assembly : ", 0), 0u) << Errors[1];
+    EXPECT_EQ(Dialog->LogMemo->textCursor().block().text().toStdString(), Errors[1]);
+    std::filesystem::copy_file(Dialog->FCreatedPartsPath + "BOX10.VX_PRT", Small,
+                               std::filesystem::copy_options::overwrite_existing);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors", mtInformation);
+    Press();
+    EXPECT_TRUE(Dialog->SummaryRadioButton->isChecked());
+    EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 7u);
+    EXPECT_EQ(Errors[2], "Failed to place part : R1 | SMALL | " + Small + " | empty file") << "kept";
+    EXPECT_EQ(Errors.Last().rfind("---- Run 4 : Create Assembly : ", 0), 0u) << ErrorLog();
+}
+
+// What reading the files left out is left out of every run: no run on such
+// files ends without errors, and its run line says those lines count.
+TEST_F(BuildFailures, TheErrorsOfReadingTheFilesCountInEveryRun) {
+    const std::string In = Dir.MakeDir("in");
+    for (const char* Ext : {".emn", ".emp"})
+        std::filesystem::copy_file(FixturePath(std::string("badnumbers") + Ext), In + "badnumbers" + Ext);
+    CreateDialog();
+    Prompts->ExpectOpenFile(In + "badnumbers.emn");
+    Prompts->ExpectMessage(mrOk, "Errors were found while reading the input files", mtWarning);
+    Dialog->ImportFormShow(Dialog.get());
+    Dialog->AssemblyDirCb->setChecked(false);
+    Dialog->AssemblyPathEdit->setText(QString::fromStdString(Dir.MakeDir("out")));
+    const int ReadLines = Dialog->FImportIDF->ErrorLog().Count();
+    ASSERT_GT(ReadLines, 0);
+    for (int Run = 1; Run <= 2; ++Run) {
+        Prompts->ExpectMessage(mrOk, ErrorsAdvice, mtWarning);
+        Press();
+        EXPECT_TRUE(Dialog->ErrorRadioButton->isChecked());
+    }
+    EXPECT_NE(Dialog->FImportIDF->ErrorLog()[ReadLines].find("found reading the files, still count"),
+              std::string::npos)
+        << ErrorLog();
 }
 
 TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
@@ -130,9 +205,11 @@ TEST_F(BuildFailures, ALibraryPartVornixCannotReadIsNamedWithTheReason) {
         const int Before = Dialog->FImportIDF->ErrorLog().Count();
         Prompts->ExpectMessage(mrOk, ErrorsAdvice);
         Press();
+        // A run after the first begins with the line that names it.
         const TSearchStringList& Errors = Dialog->FImportIDF->ErrorLog();
-        ASSERT_EQ(Errors.Count(), Before + 1) << ErrorLog();
-        EXPECT_EQ(Errors[Before], "Failed to place part : R1 | SMALL | " + File + " | " + C.Reason);
+        const int RunLine = Before > 0 ? 1 : 0;
+        ASSERT_EQ(Errors.Count(), Before + RunLine + 1) << ErrorLog();
+        EXPECT_EQ(Errors[Before + RunLine], "Failed to place part : R1 | SMALL | " + File + " | " + C.Reason);
         // Every other component is placed.
         EXPECT_EQ(ReadStepSummary(Dialog->FAssemblyFilename).Components.size(), 6u) << C.Reason;
     }
@@ -211,11 +288,12 @@ TEST_F(BuildFailures, AnUnexpectedErrorShowsItsBoxAndKeepsTheDialogOpenOnTheStat
     EXPECT_NE(ErrorLog().find("Vornix went away"), std::string::npos);
     EXPECT_FALSE(IsBusyCursor());
 
-    // Another run works once Vornix answers again.
+    // Another run works once Vornix answers again, and says so.
     Faults->Clear();
-    Prompts->ExpectMessage(mrOk, ErrorsAdvice);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors", mtInformation);
     Press();
     EXPECT_TRUE(std::filesystem::exists(Dialog->FAssemblyFilename));
+    EXPECT_TRUE(Dialog->SummaryRadioButton->isChecked());
 }
 
 TEST_F(BuildFailures, AStopDuringPlacementEndsTheRunWithoutSavingTheAssembly) {
