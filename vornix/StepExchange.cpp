@@ -1,10 +1,14 @@
 #include "vornix/StepExchange.h"
 
 #include "TypeLibs/OleExceptions.h"
+#include "vornix/StepModuleBuild.h"
+
+#include <Standard_Version.hxx>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -14,38 +18,68 @@ namespace {
 
 constexpr const char* kModuleName = "libvornix_step.so";
 
-std::string ProgramFolder() {
+// The folder of the running program's own file; empty when the system cannot
+// tell it.
+std::filesystem::path ProgramFolder() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
+    return ec || !exe.is_absolute() ? std::filesystem::path() : exe.parent_path();
 }
 
-const TStepExchange* Load(std::string& error) {
-    std::vector<std::string> candidates;
-    if (const std::string folder = ProgramFolder(); !folder.empty())
-        candidates.push_back(folder + "/" + kModuleName);
-#ifdef VORNIX_STEP_MODULE
-    candidates.push_back(VORNIX_STEP_MODULE);
-#endif
-    for (const std::string& path : candidates) {
-        if (::access(path.c_str(), R_OK) != 0) continue;
+std::string Text(const char* text) {
+    return text ? text : "none";
+}
+
+} // namespace
+
+const char* StepModuleOcctVersion() {
+    return OCC_VERSION_COMPLETE;
+}
+
+const char* StepModuleBuildId() {
+    return VORNIX_STEP_MODULE_BUILD_ID;
+}
+
+std::vector<std::string> StepModulePlaces() {
+    const std::filesystem::path folder = ProgramFolder();
+    if (folder.empty()) return {};
+    return {(folder / kModuleName).string(), (folder.parent_path() / "lib" / kModuleName).string()};
+}
+
+const TStepExchange* LoadStepExchange(const std::vector<std::string>& places, std::string& error) {
+    std::string reasons;
+    auto refuse = [&](const std::string& path, const std::string& why) {
+        reasons += (reasons.empty() ? "" : "; ") + path + ": " + why;
+    };
+    for (const std::string& path : places) {
+        if (::access(path.c_str(), F_OK) != 0) {
+            refuse(path, "not there");
+            continue;
+        }
         // Never unloaded: documents it made may live until the process ends.
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!module) {
             const char* why = ::dlerror();
-            error = path + ": " + (why ? why : "cannot be loaded");
+            refuse(path, why ? why : "cannot be loaded");
             continue;
         }
         auto entry = reinterpret_cast<decltype(&VornixStepExchange)>(::dlsym(module, "VornixStepExchange"));
         const TStepExchange* exchange = entry ? entry() : nullptr;
-        if (exchange && exchange->Size == sizeof(TStepExchange)) return exchange;
-        error = path + ": not a STEP translator of this build";
+        if (!exchange || exchange->Size != sizeof(TStepExchange)) {
+            refuse(path, "not a STEP translator of this program");
+        } else if (std::strcmp(Text(exchange->OcctVersion).c_str(), StepModuleOcctVersion()) != 0) {
+            refuse(path, "built against OpenCASCADE " + Text(exchange->OcctVersion) +
+                             ", this program against " + StepModuleOcctVersion());
+        } else if (std::strcmp(Text(exchange->BuildId).c_str(), StepModuleBuildId()) != 0) {
+            refuse(path, "made by another build (" + Text(exchange->BuildId) + ", this program " +
+                             StepModuleBuildId() + ")");
+        } else {
+            return exchange;
+        }
     }
-    if (error.empty()) error = std::string(kModuleName) + " was not found";
+    error = places.empty() ? std::string("the program's own folder cannot be told") : reasons;
     return nullptr;
 }
-
-} // namespace
 
 const TStepExchange& StepExchange() {
     static std::mutex lock;
@@ -53,8 +87,10 @@ const TStepExchange& StepExchange() {
     std::lock_guard<std::mutex> guard(lock);
     if (!exchange) {
         std::string error;
-        exchange = Load(error);
-        if (!exchange) throw EOleException("The STEP translator cannot be loaded: " + error);
+        exchange = LoadStepExchange(StepModulePlaces(), error);
+        if (!exchange)
+            throw EOleException("The STEP translator " + std::string(kModuleName) +
+                                " cannot be loaded: " + error);
     }
     return *exchange;
 }

@@ -3,7 +3,9 @@
 // reads a STEP file or writes a shape its own writer cannot. A run that only
 // writes the stand-in's own STEP text never loads the data-exchange
 // toolkits, whose start-up (loading and relocating some thirty libraries)
-// used to cost more than a small board's whole import.
+// costs about a quarter of a small board's whole import (0.46 s against
+// 0.36 s for the whole process, measured with the translator linked into the
+// program and as this module).
 #pragma once
 
 #include <Standard_Handle.hxx>
@@ -29,9 +31,12 @@ struct TStepComponent {
 };
 
 // The module's entry points. OpenCASCADE's own exceptions (Standard_Failure)
-// pass through them to the caller.
+// pass through them to the caller. The first three members are the
+// handshake: a module is used only when all three match the program's.
 struct TStepExchange {
-    std::size_t Size; // sizeof(TStepExchange) of the module's build
+    std::size_t Size;        // sizeof(TStepExchange) of the module's build
+    const char* OcctVersion; // the OpenCASCADE version it was built against
+    const char* BuildId;     // the build (configured build folder) that made it
     // Reads the STEP file at path into file (Shape, Colour, FileUnits, Doc);
     // "" when done, else why the file cannot be used.
     std::string (*Read)(const std::string& path, TLoadedFile& file);
@@ -45,9 +50,24 @@ struct TStepExchange {
     std::vector<TStepComponent> (*Components)(const TLoadedFile& file);
 };
 
-// The translator, loaded on first use (beside the running program, else where
-// the build put it). Raises EOleException when it cannot be loaded.
+// The translator, loaded on first use from the first of StepModulePlaces()
+// that holds it. Raises EOleException when it cannot be loaded, naming every
+// place looked at.
 const TStepExchange& StepExchange();
+
+// Where the module is looked for, relative to the running program's own file
+// only: beside it, then in ../lib beside its folder (the build folder's
+// layout and the installed one, bin/ and lib/). Never the working folder nor
+// a folder compiled into the program.
+std::vector<std::string> StepModulePlaces();
+
+// Loads the first of the places that holds a module; null with the reason
+// (every place and why it was not used) when none can be used.
+const TStepExchange* LoadStepExchange(const std::vector<std::string>& places, std::string& error);
+
+// The handshake this program expects of the module.
+const char* StepModuleOcctVersion();
+const char* StepModuleBuildId();
 
 } // namespace vornix
 

@@ -1,6 +1,7 @@
 // The loadable STEP translator of the stand-in (see vornix/StepExchange.h):
 // OpenCASCADE's STEP reader and writer on a colour and name document.
 #include "vornix/StepExchange.h"
+#include "vornix/StepModuleBuild.h"
 #include "vornix/VornixStep.h"
 
 #include <IFSelect_ReturnStatus.hxx>
@@ -9,6 +10,7 @@
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
 #include <Quantity_Color.hxx>
+#include <Standard_Version.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
@@ -195,7 +197,8 @@ std::vector<TStepComponent> Components(const TLoadedFile& file) {
 } // namespace vornix
 
 extern "C" __attribute__((visibility("default"))) const vornix::TStepExchange* VornixStepExchange() {
-    static const vornix::TStepExchange exchange{sizeof(vornix::TStepExchange), &vornix::Read,
-                                                &vornix::ShapeDocument, &vornix::Print, &vornix::Components};
+    static const vornix::TStepExchange exchange{
+        sizeof(vornix::TStepExchange), OCC_VERSION_COMPLETE, VORNIX_STEP_MODULE_BUILD_ID, &vornix::Read,
+        &vornix::ShapeDocument,        &vornix::Print,       &vornix::Components};
     return &exchange;
 }
