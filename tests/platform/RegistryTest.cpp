@@ -386,6 +386,24 @@ TEST(TRegistry, ASaveThatCannotHoldItsLockFailsDeletesNothingAndKeepsItsValuesRe
     }
 }
 
+// Setting an unparseable file aside is a change of the folder too: without
+// the lock it is left where it is, and the settings start from the defaults.
+TEST(TRegistry, AnUnparseableHiveIsNotSetAsideWithoutTheLock) {
+    TempHive hive;
+    const std::string garbage = "[K]\nnot a value line\n";
+    hive.Write(garbage);
+    LockBlockers[0].Make(hive.Path() + ".lock");
+    ClearHiveProblems();
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey("\\K", false));
+    ASSERT_EQ(HiveProblems().size(), 1u);
+    EXPECT_NE(HiveProblems()[0].find(hive.Path() + ".lock"), std::string::npos) << HiveProblems()[0];
+    ClearHiveProblems();
+    EXPECT_EQ(hive.Text(), garbage);
+    for (const std::string& name : ListFolder(hive.Dir().Path()))
+        EXPECT_EQ(name.find(".bad-"), std::string::npos) << name;
+}
+
 struct TModeCase {
     mode_t Before; // the file's mode before the save; 0 for a new file
     mode_t Umask;
