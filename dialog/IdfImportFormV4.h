@@ -439,6 +439,9 @@ class TIdfImportFormV4 : public TModalForm {
     void DisplayPartUsageList(TStringList& List);
     // Package name (as written) and part number of every outline of the library file.
     PartResolution::TLibraryEntryIndex LibraryEntryIndex();
+    // The indices of the library entries (ELECTRICAL or MECHANICAL) that follow an
+    // entry of the same package and part number: the first is the part, whole.
+    std::set<int> LaterLibraryEntries() const;
     // The auto part names of the library's packages, given in the library's
     // order, so the heights grid and the placements name each part alike.
     PartResolution::TAutoPartNames AutoPartNames(const PartResolution::TLibraryEntryIndex& Library) const;

@@ -293,38 +293,65 @@ bool TIdfImportFormV4::FileExistsRecursive(const std::string& FileNameNoPath, co
 
 void TIdfImportFormV4::AddOutlinesToPlacementList() {
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
-    for (TSectionType type : {stELECTRICAL, stMECHANICAL}) {
-        // Each part gets the outline from its first placement in list order, the one the
-        // auto-part step builds it from; every other placement of the part gets none.
-        std::set<std::string> handled; // upper-cased part names
-        for (int k = 0; k < FPartPlaceList->Count(); ++k) {
-            TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
-            if (handled.count(UpperCase(p.FPartName))) continue;
-            const std::string package = LibraryPackageName(p);
-            const bool byPair = library.UsesPairPart(package, p.FComment);
-            TSection* found = nullptr;
-            for (int i = 0; i < FImportIDF->SectionList().Count() && !found; ++i) {
-                TSection& section = *FImportIDF->SectionList()[i];
-                if (section.SectType() != type || !SameText(section.WrittenName(), package)) continue;
-                if (byPair && !SameText(section.PartNumber(), p.FComment)) continue;
+    // Each part gets the outline from its first placement in list order, the one the
+    // auto-part step builds it from; every other placement of the part gets none.
+    std::set<std::string> handled; // upper-cased part names
+    for (int k = 0; k < FPartPlaceList->Count(); ++k) {
+        TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
+        if (handled.count(UpperCase(p.FPartName))) continue;
+        const std::string package = LibraryPackageName(p);
+        const bool byPair = library.UsesPairPart(package, p.FComment);
+        // The first library entry of the package (and part number) in the file is the
+        // part, whole, whether ELECTRICAL or MECHANICAL; a further one is left out, and
+        // said so, never fused with it.
+        TSection* found = nullptr;
+        for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
+            TSection& section = *FImportIDF->SectionList()[i];
+            if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
+            if (!SameText(section.WrittenName(), package)) continue;
+            if (byPair && !SameText(section.PartNumber(), p.FComment)) continue;
+            if (!found) {
                 found = &section;
+                continue;
             }
-            if (!found) continue;
-            handled.insert(UpperCase(p.FPartName));
-            p.FHeight = found->Thickness();
-            TBoardOutlineObjectList outline;
-            outline.SetOwnsObjects(true);
-            FImportIDF->SectionToOutlineList(*found, outline, 1.0);
-            outline.Colour = 1;
-            p.FOutlineList->AddFromList(outline);
+            // The list is prepared more than once a run: one warning is enough.
+            const std::string warning = "Warning : " + section.TypeName() + " entry of package " +
+                                        section.WrittenName() + ", part number " + section.PartNumber() +
+                                        ", left out : the " + found->TypeName() + " entry before it is used";
+            if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
         }
+        if (!found) continue;
+        handled.insert(UpperCase(p.FPartName));
+        p.FHeight = found->Thickness();
+        TBoardOutlineObjectList outline;
+        outline.SetOwnsObjects(true);
+        FImportIDF->SectionToOutlineList(*found, outline, 1.0);
+        outline.Colour = 1;
+        p.FOutlineList->AddFromList(outline);
     }
 }
 
+std::set<int> TIdfImportFormV4::LaterLibraryEntries() const {
+    std::set<int> later;
+    std::set<std::string> seen; // upper-cased package and part number
+    const TObjectList<TSection>& sections = FImportIDF->SectionList();
+    for (int i = 0; i < sections.Count(); ++i) {
+        const TSection& s = *sections[i];
+        if (s.SectType() != stELECTRICAL && s.SectType() != stMECHANICAL) continue;
+        // A line break cannot occur in a name read from an IDF record.
+        if (!seen.insert(UpperCase(s.WrittenName()) + '\n' + UpperCase(s.PartNumber())).second)
+            later.insert(i);
+    }
+    return later;
+}
+
 void TIdfImportFormV4::SetMechPartFlag() {
+    // A MECHANICAL entry after an ELECTRICAL one of the same package and part number
+    // is left out of the part, so it does not make the part mechanical.
+    const std::set<int> later = LaterLibraryEntries();
     for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
         const TSection& section = *FImportIDF->SectionList()[i];
-        if (section.SectType() == stMECHANICAL &&
+        if (section.SectType() == stMECHANICAL && !later.count(i) &&
             FPartPlaceList->GetIndexOfPackageName(section.GeometryName()) >= 0)
             FPartPlaceList->SetAsMechPart(section.GeometryName());
     }

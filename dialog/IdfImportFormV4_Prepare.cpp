@@ -72,6 +72,7 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
     bool pathsChecked = false;
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     PartResolution::TAutoPartNames names = AutoPartNames(library);
+    const std::set<int> later = LaterLibraryEntries();
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& section = *sections[i];
@@ -97,6 +98,9 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
             if (CheckIfPartExistsExt(section.FName, paths, UseXrefCheckbox->isChecked(), libPath, ext))
                 continue;
         }
+        // An entry after one of the same package and part number is not the part: its
+        // height is not the part's.
+        if (later.count(i)) continue;
         AddHeightGridRow(Row, section);
         SetCell(HeightGrid, 0, Row, key);
         ++Row;

@@ -96,6 +96,16 @@ const DamagedBoard kBoards[] = {
      {"Further DRILLED_HOLES section read as part of the first : Line:20",
       "Further PLACEMENT section read as part of the first : Line:23"},
      {{"BOX", 0.3}, {"BOX", 0.3}, {"SMALL", 0.032}}},
+    // A MECHANICAL and an ELECTRICAL entry of one package and part number:
+    // the first in the file is the part, whole (the 10 x 6 x 5 box), the
+    // other is named.
+    {"elecmech",
+     kBoardCm3,
+     {},
+     {"Warning : ELECTRICAL entry of package BOX, part number PN, left out : the MECHANICAL entry before it "
+      "is "
+      "used"},
+     {{"BOX", 0.3}, {"BOX", 0.3}}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,

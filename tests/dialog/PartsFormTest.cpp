@@ -131,11 +131,16 @@ TEST_F(PartsTest, WithoutLibraryPartsEveryComponentIsAnAutoPart) {
     EXPECT_DOUBLE_EQ(P("R2").FHeight, 0.0);
     EXPECT_EQ(P("R1").FOutlineList->Colour, 1);
 
-    // A package with an ELECTRICAL and a MECHANICAL entry: both outlines, the mechanical
-    // height, and the placement is mechanical.
-    EXPECT_EQ(P("M1").FOutlineList->Count(), 8);
-    EXPECT_DOUBLE_EQ(P("M1").FHeight, 0.5);
-    EXPECT_FALSE(P("M1").FIsElectrical);
+    // A package with an ELECTRICAL and then a MECHANICAL entry of one part number: the
+    // first entry is the part, whole (its outline and height, electrical), and the other
+    // is named as left out.
+    EXPECT_EQ(P("M1").FOutlineList->Count(), 4);
+    EXPECT_DOUBLE_EQ(P("M1").FHeight, 0.4);
+    EXPECT_TRUE(P("M1").FIsElectrical);
+    EXPECT_EQ(LogCount(f.FImportIDF->WarningLog(),
+                       "Warning : MECHANICAL entry of package MECHPART, part number "
+                       "BRKT, left out : the ELECTRICAL entry before it is used"),
+              1);
     EXPECT_TRUE(P("R1").FIsElectrical);
 }
 
