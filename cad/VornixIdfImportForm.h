@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,13 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     // the part name when the library holds several outlines under that
     // package and the placement uses its own (package, part number) part.
     std::string AutoPartDocumentName(int Index) const;
+    // What the auto part of placement Index is built from: its height and
+    // the elements of its outline, as text ("" when it is not built).
+    std::string AutoPartShape(int Index) const;
+    // For each auto part that a run of this dialog built (by upper-cased part
+    // file), what it was built from: a part whose height or outline has
+    // changed since, or whose file is gone, is built again.
+    std::map<std::string, std::string> FBuiltAutoPartShapes;
 
     // ---- entries no control reaches ----
     // Rebuilds the placement list and prepares a parts-placing worker on it

@@ -32,24 +32,56 @@ std::string TVornixIdfImport::AutoPartDocumentName(int Index) const {
     return P.FPackageName;
 }
 
+std::string TVornixIdfImport::AutoPartShape(int Index) const {
+    const TIdfPartPlacementObject& P = *FPartPlaceList->Items(Index);
+    const TBoardOutlineObjectList& Outline = *P.FOutlineList;
+    if (!P.FAutoPart || Outline.Count() == 0) return "";
+    // The height as CreateAutoPart takes it; the elements without the
+    // designator of the placement that carries them.
+    std::string Shape = FloatToStr(P.FHeight != 0 ? P.FHeight * fVornixFactor : FDefaultAutoPartHeight);
+    for (int e = 0; e < Outline.Count(); ++e) {
+        const TOutlineObject& O = *Outline.GetRecord(e);
+        Shape += "|" + O.GetElementName();
+        for (double v : {O.X1, O.Y1, O.X2, O.Y2, O.xc, O.yc, O.Rad, O.StartAngle, O.EndAngle})
+            Shape += "," + FloatToStr(v);
+        Shape += O.IsCW ? ",cw" : ",ccw";
+    }
+    return Shape;
+}
+
 void TVornixIdfImport::CreateAutoParts() {
     auto Started = std::chrono::steady_clock::now();
     FImportIDF->SetProgressTime(true);
     ProgressInit(FPartPlaceList->Count());
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
         TIdfPartPlacementObject& P = *FPartPlaceList->Items(i);
+        const bool Build =
+            P.FAutoPart && P.FOutlineList->Count() > 0 && (!ReUseCreated() || !FileExists(P.FActualPart));
         // Parts are remembered by their full file name, so a part whose
-        // folder changed between runs is built again.
+        // folder changed between runs is built again; so is one whose height
+        // or outline changed, or whose file is gone.
         if (FFileLoadList->IndexOf(P.FActualPart) >= 0) {
-            ProgressStep();
-            continue;
+            if (!Build) {
+                ProgressStep();
+                continue;
+            }
+            const auto Built = FBuiltAutoPartShapes.find(UpperCase(P.FActualPart));
+            if (Built != FBuiltAutoPartShapes.end() && Built->second == AutoPartShape(i) &&
+                FileExists(P.FActualPart)) {
+                LogVerify("Built before from the same outline and height, not built again : " +
+                          P.FPackageName + " | " + P.FActualPart);
+                ProgressStep();
+                continue;
+            }
         }
-        if (P.FAutoPart && P.FOutlineList->Count() > 0 && (!ReUseCreated() || !FileExists(P.FActualPart))) {
+        if (Build) {
             UpDateCaption(P.FPartName);
             if (StopCheck()) return;
+            const std::string Shape = AutoPartShape(i);
             CreateAutoPart(i);
+            FBuiltAutoPartShapes[UpperCase(P.FActualPart)] = Shape;
         }
-        FFileLoadList->Add(P.FActualPart);
+        if (FFileLoadList->IndexOf(P.FActualPart) < 0) FFileLoadList->Add(P.FActualPart);
         ProgressStep();
     }
     ProgressReset();

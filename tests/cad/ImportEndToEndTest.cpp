@@ -222,6 +222,50 @@ TEST_F(ImportEndToEnd, ReUseCreatedPartsKeepsThePartFilesOfAnEarlierSession) {
     }
 }
 
+// Within one dialog a later run builds again the auto parts whose height was
+// edited since they were built (into the same folder, with Re-Use Created
+// Parts off), and names in the detail log each part it does not build again.
+TEST_F(ImportEndToEnd, ASecondRunBuildsAnEditedHeightAndNamesThePartsItSkips) {
+    OpenBoard("simple");
+    Dialog->ReUseCreatedParts->setChecked(false);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    const std::string Box10 = Dialog->FCreatedPartsPath + "BOX10.VX_PRT";
+    EXPECT_NEAR(ReadStepSummary(Box10).Volume, 1.0 * 0.6 * 0.5, 1e-9);
+
+    int Row = -1;
+    for (int r = 0; r < TIdfImportFormV4::RowCount(Dialog->HeightGrid); ++r)
+        if (TIdfImportFormV4::Cell(Dialog->HeightGrid, 0, r) == "BOX10") Row = r;
+    ASSERT_GE(Row, 0);
+    EXPECT_EQ(TIdfImportFormV4::Cell(Dialog->HeightGrid, 1, Row), "5.000");
+    TIdfImportFormV4::SetCell(Dialog->HeightGrid, 1, Row, "8.000");
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+
+    EXPECT_NEAR(ReadStepSummary(Box10).Volume, 1.0 * 0.6 * 0.8, 1e-9);
+    int Placed = 0;
+    for (const TVxComponent& C : ReadStepSummary(Dialog->FAssemblyFilename).Components)
+        if (C.Name == "BOX10") {
+            EXPECT_NEAR(C.Box.ZMax - C.Box.ZMin, 0.8, 1e-9);
+            ++Placed;
+        }
+    EXPECT_EQ(Placed, 2);
+    // The other three parts are not built again, and each is named.
+    const TSearchStringList& Detail = Dialog->FImportIDF->VerifyLog();
+    EXPECT_EQ(CountLines(Detail, "Extrude created for : "), 4 + 1);
+    EXPECT_EQ(CountLines(Detail, "not built again : "), 3) << VerifyLog();
+    EXPECT_EQ(CountLines(Detail, "not built again : SMALL | " + Dialog->FCreatedPartsPath + "SMALL.VX_PRT"),
+              1);
+
+    // A third run with nothing changed builds nothing again, but a part file
+    // that is gone is built anew.
+    std::filesystem::remove(Box10);
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors");
+    Press();
+    EXPECT_EQ(CountLines(Detail, "Extrude created for : "), 4 + 1 + 1);
+    EXPECT_NEAR(ReadStepSummary(Box10).Volume, 1.0 * 0.6 * 0.8, 1e-9);
+}
+
 TEST_F(ImportEndToEnd, TheBoardIsBlueAutoPartsTakeTheirPrefixColourLibraryPartsKeepTheirOwn) {
     // A library part for SMALL (R1) with a colour of its own.
     CreateDialog();
