@@ -168,6 +168,9 @@ std::string ReplaceInvalidFileNameChars(std::string Text) {
             c = '_';
             break;
         default:
+            // A control character (a NUL byte above all, which would end the
+            // name where the file system reads it) is no part of a file name.
+            if (static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
             break;
         }
     }

@@ -61,7 +61,8 @@ std::string BoolToTrueFalseStr(bool Value);
 // EConvertError "'x' is not a valid boolean value" otherwise.
 bool StrToBool(const std::string& Text);
 std::string TopOrBottomStr(bool Value);
-// \ / : * ? " < > | each replaced by "_".
+// \ / : * ? " < > | and every control character (codes 0-31 and 127) each
+// replaced by "_".
 std::string ReplaceInvalidFileNameChars(std::string Text);
 // The member's declared name without its two-character prefix; "" when Value
 // is outside the table (or above 21). Names are the type's members in order.

@@ -106,6 +106,10 @@ const DamagedBoard kBoards[] = {
       "is "
       "used"},
      {{"BOX", 0.3}, {"BOX", 0.3}}},
+    // Control characters (a NUL byte among them) in the board name and a
+    // package name are cleaned out of the file names like any character a
+    // file name cannot hold.
+    {"ctrlname", kBoard5030Cm3, {}, {}, {{"BO_X", 0.3}}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
@@ -212,6 +216,13 @@ TEST_P(DamagedBoards, BuildWhatTheFileHoldsAndNameWhatIsLeftOut) {
         EXPECT_TRUE(AnyLineHas(Result.WarningLog, Warning)) << Warning << "\nin\n"
                                                             << JoinedLines(Result.WarningLog);
 
+    // Nothing but parts and the assembly is written, each under its whole name.
+    for (const auto& Entry : fs::recursive_directory_iterator(Dir.Path() + "out"))
+        if (Entry.is_regular_file()) {
+            const std::string Ext = Entry.path().extension().string();
+            EXPECT_TRUE(Ext == ".VX_PRT" || Ext == ".VX_ASM") << "left behind: " << Entry.path();
+        }
+    EXPECT_EQ(Result.BoardPartFile.find('\0'), std::string::npos);
     if (!Board.Components.empty()) {
         const std::string BoardPart = fs::path(Result.BoardPartFile).stem().string();
         std::vector<std::pair<std::string, double>> Placed;

@@ -102,6 +102,8 @@ TEST(TextHelpers, SmallFunctions) {
     EXPECT_EQ(TopOrBottomStr(true), "Top");
     EXPECT_EQ(TopOrBottomStr(false), "Bottom");
     EXPECT_EQ(ReplaceInvalidFileNameChars("a\\b/c:d*e?f\"g<h>i|j k.l"), "a_b_c_d_e_f_g_h_i_j k.l");
+    EXPECT_EQ(ReplaceInvalidFileNameChars(std::string("brd\0x\x01\x1f\x7f\xc3\x89.brd", 14)),
+              "brd_x___\xc3\x89.brd");
 }
 
 TEST(TextHelpers, EnumNameWithoutPrefix) {
