@@ -43,6 +43,7 @@ TIdfImportFormV4::TIdfImportFormV4(QWidget* parent) : TModalForm(parent) {
 
     BuildForm();
     WireFormEvents();
+    SetUpHeightGridEditing();
 
     // Key preview: the dialog sees every key first.
     for (QWidget* w : findChildren<QWidget*>())
@@ -210,8 +211,15 @@ bool TIdfImportFormV4::eventFilter(QObject* watched, QEvent* event) {
             RunHandler([this, key] { DefaultHeightEditKeyDown(key->key()); });
             return true;
         }
-        if (watched == HeightGrid) {
+        if (watched == HeightGrid && !HeightGridEditor()) {
+            // (A key the open cell editor passes on is the editor's.)
             const int k = key->key();
+            if (k == Qt::Key_Backspace || k == Qt::Key_Delete) {
+                // The height cell's editor opens with the height gone.
+                HeightGrid->edit(HeightGrid->currentIndex());
+                if (auto* editor = qobject_cast<QLineEdit*>(HeightGridEditor())) editor->clear();
+                return true;
+            }
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Up || k == Qt::Key_Down) {
                 RunHandler([this, k] { HeightGridKeyDown(k); });
                 return k == Qt::Key_Return || k == Qt::Key_Enter;
@@ -229,14 +237,6 @@ bool TIdfImportFormV4::eventFilter(QObject* watched, QEvent* event) {
             bool dropped = false;
             RunHandler([&] { dropped = FormKeyPress(focused, ch); });
             if (dropped) return true;
-            if (watched == HeightGrid) {
-                RunHandler([&] { dropped = HeightGridKeyPress(ch); });
-                return true; // the grid keeps its text itself
-            }
-        } else if (watched == HeightGrid && key->key() == Qt::Key_Backspace) {
-            char ch = 8;
-            RunHandler([&] { HeightGridKeyPress(ch); });
-            return true;
         }
         break;
     }
@@ -335,7 +335,9 @@ void TIdfImportFormV4::SetCell(QTableWidget* Grid, int ACol, int ARow, const std
     QTableWidgetItem* item = Grid->item(ARow, ACol);
     if (!item) {
         item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        // A column with an editor of its own is edited there.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                       (Grid->itemDelegateForColumn(ACol) ? Qt::ItemIsEditable : Qt::NoItemFlags));
         Grid->setItem(ARow, ACol, item);
     }
     item->setText(QString::fromStdString(Text));

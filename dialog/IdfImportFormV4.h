@@ -67,6 +67,7 @@ class QTabWidget;
 class QAbstractButton;
 
 class TIdfPartPlacementObjectList;
+class THeightGridDelegate;
 class TGetInfoFromRegistry;
 class TBoardOutlineObjectList;
 
@@ -184,9 +185,19 @@ class TIdfImportFormV4 : public TModalForm {
     // Leaving the grid (or a button pressed while it has the focus) leaves its
     // cell: an emptied height shows the default height.
     void HeightGridExit(QObject* Sender);
-    // Key handlers return true when the key is consumed (dropped).
-    bool HeightGridKeyPress(char& Key);
+    // Key handlers return true when the key is consumed (dropped). A height
+    // is typed into the cell's editor, which opens on typing (the typed text
+    // replaces the height), a double click or F2: a key is dropped when the
+    // editor's text it would give (Text) is no number being typed.
+    bool HeightGridKeyPress(const std::string& Text);
     void HeightGridKeyDown(int Key);
+    // The editor of a height cell closed on Text: a number is written with
+    // the unit's decimals, an empty height takes the default height; any
+    // other text stays in the cell and is refused with a message (a run is
+    // not prepared with it).
+    void HeightGridCellEdited(int ARow, const std::string& Text);
+    // The cell editor of the heights grid while one is open (else nullptr).
+    QWidget* HeightGridEditor() const;
     void DefaultHeightEditKeyDown(int Key);
     void DefaultHeightEditExit(QObject* Sender);
     void DefaultHeightEditChange(QObject* Sender);
@@ -642,6 +653,8 @@ class TIdfImportFormV4 : public TModalForm {
     int ViaCount() const { return FViaHoleCount; }
 
   protected:
+    // A button also commits the heights grid's open cell editor.
+    void CommitFocusedEdit() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -683,6 +696,10 @@ class TIdfImportFormV4 : public TModalForm {
     void BuildLogTabs();
     // The form's event table; the subclass wires its own controls the same way.
     void WireFormEvents();
+
+    // The editing of the heights grid's height cells.
+    void SetUpHeightGridEditing();
+    THeightGridDelegate* FHeightGridDelegate = nullptr;
 
     bool FShowSequenceDone = false;
     bool FSettingPage = false;

@@ -4,13 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QPointer>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "dialog/DialogUnits.h"
 #include "dialog/FeatureNames.h"
@@ -33,12 +37,12 @@ int ScrollBarWidth() {
 }
 
 // True when `text` is a number, or a number still being typed (it ends with
-// the decimal separator after a digit).
+// the decimal separator, after a digit or alone).
 bool IsNumberWhileTyping(const std::string& text) {
     double v = 0;
     if (TryStrToFloat(text, v)) return true;
     const char sep = DecimalSeparator();
-    return text.size() > 1 && text.back() == sep && TryStrToFloat(text + "0", v);
+    return !text.empty() && text.back() == sep && TryStrToFloat(text + "0", v);
 }
 
 int UnitsIndexOf(TUnitsType units) {
@@ -143,21 +147,117 @@ void TIdfImportFormV4::HeightGridExit(QObject* /*Sender*/) {
     if (HeightGrid->currentRow() >= 0) HeightGridDrawCell(1, HeightGrid->currentRow());
 }
 
-bool TIdfImportFormV4::HeightGridKeyPress(char& Key) {
-    const int row = HeightGrid->currentRow();
-    if (row < 0) return true;
-    std::string text = Cell(HeightGrid, 1, row);
-    if (Key == 8) {
-        if (!text.empty()) text.pop_back();
-        SetCell(HeightGrid, 1, row, text);
-        return true;
+bool TIdfImportFormV4::HeightGridKeyPress(const std::string& Text) {
+    return !Text.empty() && !IsNumberWhileTyping(Text);
+}
+
+void TIdfImportFormV4::HeightGridCellEdited(int ARow, const std::string& Text) {
+    if (ARow < 0 || Cell(HeightGrid, 0, ARow).empty()) return;
+    double value = 0;
+    if (Text.empty()) {
+        SetCell(HeightGrid, 1, ARow, Text);
+        HeightGridDrawCell(1, ARow); // the default height
+    } else if (TryStrToFloat(Text, value)) {
+        SetCell(HeightGrid, 1, ARow, FormatDialogLength(value, FPrecision));
+    } else {
+        // Kept as typed, so nothing is lost, and refused: the box comes once
+        // the editor has closed.
+        SetCell(HeightGrid, 1, ARow, Text);
+        const std::string message = "Height of " + Cell(HeightGrid, 0, ARow) + " : '" + Text +
+                                    "' is not a valid floating point value";
+        QTimer::singleShot(0, this,
+                           [this, message] { Prompts().MessageDlg(message, mtError, TMsgDlgButtons{mbOK}); });
     }
-    if (!IsNumberWhileTyping(text + Key)) {
-        Key = 0; // dropped
-        return true;
+}
+
+// ---------------------------------------------------------------------------
+// The heights grid's cell editor: a line edit over the height cell.
+
+namespace {
+
+class THeightCellEdit : public QLineEdit {
+  public:
+    THeightCellEdit(QWidget* parent, TIdfImportFormV4& Form) : QLineEdit(parent), FForm(Form) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        const bool character = typed.size() == 1 && typed[0].unicode() >= 32 && typed[0].unicode() < 128 &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (character) {
+            // The text the key would give: it replaces the selection, or goes
+            // in at the cursor.
+            QString after = text();
+            if (hasSelectedText())
+                after.replace(selectionStart(), selectedText().size(), typed);
+            else
+                after.insert(cursorPosition(), typed);
+            if (FForm.HeightGridKeyPress(after.toStdString())) return; // dropped
+        }
+        QLineEdit::keyPressEvent(event);
     }
-    SetCell(HeightGrid, 1, row, text + Key);
-    return true;
+
+  private:
+    TIdfImportFormV4& FForm;
+};
+
+} // namespace
+
+class THeightGridDelegate : public QStyledItemDelegate {
+  public:
+    THeightGridDelegate(TIdfImportFormV4& Form) : QStyledItemDelegate(&Form), FForm(Form) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                          const QModelIndex& index) const override {
+        // Only the height of a row that names a package is edited.
+        if (index.column() != 1 || TIdfImportFormV4::Cell(FForm.HeightGrid, 0, index.row()).empty())
+            return nullptr;
+        auto* editor = new THeightCellEdit(parent, FForm);
+        editor->setFrame(false);
+        FEditor = editor;
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                      const QModelIndex& index) const override {
+        const std::string text = static_cast<QLineEdit*>(editor)->text().toStdString();
+        FForm.RunHandler([&] { FForm.HeightGridCellEdited(index.row(), text); });
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == FEditor) FEditor = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    QWidget* OpenEditor() const { return FEditor; }
+    // Writes the open editor's text into its cell and closes it.
+    void CommitOpenEditor() {
+        if (QWidget* editor = FEditor) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+  private:
+    TIdfImportFormV4& FForm;
+    mutable QPointer<QWidget> FEditor;
+};
+
+void TIdfImportFormV4::SetUpHeightGridEditing() {
+    FHeightGridDelegate = new THeightGridDelegate(*this);
+    HeightGrid->setItemDelegateForColumn(1, FHeightGridDelegate);
+    HeightGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+}
+
+QWidget* TIdfImportFormV4::HeightGridEditor() const {
+    return FHeightGridDelegate ? FHeightGridDelegate->OpenEditor() : nullptr;
+}
+
+void TIdfImportFormV4::CommitFocusedEdit() {
+    if (FHeightGridDelegate) FHeightGridDelegate->CommitOpenEditor();
+    TModalForm::CommitFocusedEdit();
 }
 
 void TIdfImportFormV4::HeightGridKeyDown(int /*Key*/) {

@@ -128,8 +128,11 @@ TEST_F(DialogTest, AnEmptiedHeightStillFocusedTakesTheDefaultAtCreateAssembly) {
     f.HeightGrid->setCurrentCell(0, 1);
     ASSERT_EQ(QApplication::focusWidget(), f.HeightGrid);
     ASSERT_FALSE(TIdfImportFormV4::Cell(f.HeightGrid, 0, 0).empty());
-    while (!TIdfImportFormV4::Cell(f.HeightGrid, 1, 0).empty())
-        QTest::keyClick(f.HeightGrid, Qt::Key_Backspace);
+    // Backspace opens the cell's editor with the height gone; the editor is
+    // still open when the button is pressed.
+    QTest::keyClick(f.HeightGrid, Qt::Key_Backspace);
+    ASSERT_TRUE(f.HeightGridEditor());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.HeightGridEditor())->text().toStdString(), "");
     f.ImportButton->click(); // no error box: the scripted prompts expect none
     EXPECT_TRUE(f.fOkToContinue);
     EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), Text(f.DefaultHeightEdit));
@@ -185,23 +188,76 @@ TEST_F(DialogTest, TypedCharactersThatMakeNoNumberAreDropped) {
     f.HeightUnitsCombo->setFocus();
     QTest::keyClicks(f.HeightUnitsCombo, "Thou");
     EXPECT_EQ(f.HeightUnitsCombo->currentIndex(), 0);
+}
 
+// Typing into a height cell opens its editor with the typed text in place of
+// the height, as in any spreadsheet; a double click or F2 opens it on the
+// height. Characters that make no number are dropped as they are typed; a
+// text that is still no number is kept in the cell and refused with a box.
+TEST_F(DialogTest, TypingIntoAHeightCellReplacesItsValue) {
+    ShowWith(*Form, "board.emn");
+    auto& f = *Form;
+    f.DefaultHeightEdit->setText("2.500");
     TIdfImportFormV4::SetCell(f.HeightGrid, 0, 0, "PKG");
-    TIdfImportFormV4::SetCell(f.HeightGrid, 1, 0, "1");
+    TIdfImportFormV4::SetCell(f.HeightGrid, 1, 0, "6.200");
+    TIdfImportFormV4::SetCell(f.HeightGrid, 0, 1, "OTHER");
+    TIdfImportFormV4::SetCell(f.HeightGrid, 1, 1, "1.000");
+    f.SetActivePage(1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.HeightGrid->setFocus();
     f.HeightGrid->setCurrentCell(0, 0); // column 0 cannot be selected
     EXPECT_EQ(f.HeightGrid->currentColumn(), 1);
-    QTest::keyClicks(f.HeightGrid, ".7a");
-    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "1.7");
-    QTest::keyClick(f.HeightGrid, Qt::Key_Return);
-    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "1.700");
-    // A package row whose height is emptied shows the default height once
-    // the cell is left.
-    for (int i = 0; i < 5; ++i)
-        QTest::keyClick(f.HeightGrid, Qt::Key_Backspace);
-    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "");
-    TIdfImportFormV4::SetCell(f.HeightGrid, 0, 1, "OTHER");
-    TIdfImportFormV4::SetCell(f.HeightGrid, 1, 1, "1");
-    f.HeightGrid->setCurrentCell(1, 1);
+    auto type = [](const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+    };
+    auto editorText = [&] {
+        auto* editor = qobject_cast<QLineEdit*>(f.HeightGridEditor());
+        return editor ? editor->text().toStdString() : std::string("(no editor)");
+    };
+
+    type("20");
+    EXPECT_EQ(editorText(), "20");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.HeightGridEditor(), nullptr);
+    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "20.000");
+
+    // Dropped as typed: a letter, a second separator.
+    type(".7a.5");
+    EXPECT_EQ(editorText(), ".75");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "0.750");
+
+    // F2 and a double click open the editor on the height, to change it.
+    QTest::keyClick(f.HeightGrid, Qt::Key_F2);
+    EXPECT_EQ(editorText(), "0.750");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    type("1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the cell is left
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "0.751");
+    EXPECT_EQ(f.HeightGrid->currentRow(), 1);
+    const QRect cell = f.HeightGrid->visualItemRect(f.HeightGrid->item(1, 1));
+    QTest::mouseClick(f.HeightGrid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(f.HeightGrid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(editorText(), "1.000");
+
+    // A text that is no number (pasted): kept, and refused with a box.
+    qobject_cast<QLineEdit*>(f.HeightGridEditor())->setText("tall");
+    Prompts->ExpectMessage(mrOk, "Height of OTHER : 'tall' is not a valid floating point value", mtError);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 1), "tall");
+
+    // An emptied height shows the default height.
+    f.HeightGrid->setCurrentCell(0, 1);
+    QTest::keyClick(f.HeightGrid, Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(TIdfImportFormV4::Cell(f.HeightGrid, 1, 0), "2.500");
 }
 
