@@ -257,6 +257,12 @@ class IVXFeature : public virtual IDispatch {
   public:
     virtual std::string Name() = 0;
     virtual bool Failed() = 0;
+    // The colour of the faces the feature made (a boss: its body's; a cut:
+    // its walls), written over the part's own colour; a colour given to the
+    // part's occurrence in an assembly replaces the part's own colour only.
+    // TColor value ($00BBGGRR); -1: none.
+    virtual int Colour() = 0;
+    virtual void Colour(int Value) = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -96,9 +96,10 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     bool CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TBoardOutlineObjectList& List);
     // Sketches the list on Face and cuts it through the part under the list's
     // name; true when the cut removed material. An open sketch or a failed
-    // cut is named in the error log ("Cut Extrude failed for " + name).
+    // cut is named in the error log ("Cut Extrude failed for " + name). The
+    // walls of the cut take WallColour (-1: the part's own).
     bool CutListThroughFace(const std::shared_ptr<IVXPartModel>& Part, const std::shared_ptr<IVXFace>& Face,
-                            TBoardOutlineObjectList& List);
+                            TBoardOutlineObjectList& List, int WallColour = -1);
     void CreateMiscFeatures(const std::shared_ptr<IVXPartModel>& Part);
     void CreateMiscFeature(const std::shared_ptr<IVXPartModel>& Part, bool Top, const std::string& Name,
                            TBoardOutlineObjectList& List, double Height);

@@ -30,7 +30,8 @@ bool TVornixIdfImport::CutHoleList(const std::shared_ptr<IVXPartModel>& Part, TB
     if (List.Count() == 0) return false;
     std::shared_ptr<IVXFace> Face = FindTopOrBottomFace(Part, List.Top);
     if (!Face) return false;
-    if (!CutListThroughFace(Part, Face, List)) return false;
+    // A hole's wall in its class's colour: copper for plated holes and vias.
+    if (!CutListThroughFace(Part, Face, List, static_cast<int>(List.Colour))) return false;
     LogVerify("Added " + IntToStr(List.Count()) + " holes to " + List.ListName);
     return true;
 }
@@ -53,8 +54,8 @@ void TVornixIdfImport::CutOutsOnTheirOwn(const std::shared_ptr<IVXPartModel>& Pa
 }
 
 bool TVornixIdfImport::CutListThroughFace(const std::shared_ptr<IVXPartModel>& Part,
-                                          const std::shared_ptr<IVXFace>& Face,
-                                          TBoardOutlineObjectList& List) {
+                                          const std::shared_ptr<IVXFace>& Face, TBoardOutlineObjectList& List,
+                                          int WallColour) {
     std::shared_ptr<IVXSketch> Sketch = Part->Sketches()->Add(0, Face, List.ListName + FSketchStr);
     if (!Sketch) return false;
     DrawOutlineListInSketch(*this, Sketch, List, true, false);
@@ -65,6 +66,7 @@ bool TVornixIdfImport::CutListThroughFace(const std::shared_ptr<IVXPartModel>& P
         std::shared_ptr<IVXFeature> Feature = AddCutExtrusion(*this, Part->Features(), Sketch, List.ListName);
         // A cut that Vornix marks failed removed nothing.
         Cut = Feature && !Feature->Failed();
+        if (Cut && WallColour >= 0) Feature->Colour(WallColour);
         if (!Cut && FImportIDF->ErrorLog().Count() == ErrorsBefore)
             // A cut that raised has its line already.
             LogError("Cut Extrude failed for " + List.ListName);
@@ -105,6 +107,9 @@ void TVornixIdfImport::CreateMiscFeature(const std::shared_ptr<IVXPartModel>& Pa
     std::shared_ptr<IVXFeature> Feature = ExtrudeMiscFeature(Part, Sketch, Name, Height);
     if (Feature && Feature->Failed())
         LogError("Extrusion failed for : " + Name + " | " + "Part Feature error");
+    // The body in its keep-out or outline colour.
+    else if (Feature && static_cast<int>(List.Colour) >= 0)
+        Feature->Colour(static_cast<int>(List.Colour));
     UpDateCaption(" ");
 }
 

@@ -7,6 +7,7 @@
 #include <gp_Ax3.hxx>
 
 #include <charconv>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -226,10 +227,11 @@ class TPartText {
     int64_t Origin = 0;         // an axis placement among its items
     gp_Trsf OriginFrame;        // where that placement puts the part
     std::vector<int64_t> Items; // its items other than axis placements
-    // What a colour of the whole part goes on: its items, or when it is an
-    // assembly of products (several bodies in a library file) the bodies of
-    // every shape representation in it.
-    std::vector<int64_t> Coloured;
+    // What a colour of the whole part goes on, with the context of the
+    // representation holding it: its items, or when it is an assembly of
+    // products (several bodies in a library file) the bodies of every shape
+    // representation in it.
+    std::vector<std::pair<int64_t, int64_t>> Coloured;
 
   private:
     void FindTop() {
@@ -287,7 +289,8 @@ class TPartText {
             }
         }
         if (!Origin) Unusable("its shape representation has no axis placement");
-        Coloured = Items;
+        for (int64_t item : Items)
+            Coloured.emplace_back(item, Context);
         if (!Coloured.empty()) return;
         std::unordered_set<int64_t> seen;
         for (const TEntity& e : FEntities) {
@@ -296,9 +299,10 @@ class TPartText {
                 continue;
             const auto repArgs = Args(e.Body);
             if (repArgs.size() < 2) continue;
+            const int64_t context = repArgs.size() >= 3 ? OneRef(repArgs[2]) : 0;
             for (int64_t item : Refs(repArgs[1])) {
                 const TEntity* x = Find(item);
-                if (x && IsBody(x->Type) && seen.insert(item).second) Coloured.push_back(item);
+                if (x && IsBody(x->Type) && seen.insert(item).second) Coloured.emplace_back(item, context);
             }
         }
     }
@@ -430,6 +434,60 @@ class TProductIdSet {
     std::unordered_set<std::string> FUsed;
 };
 
+// A part shown in another colour: the styles of the items that colour goes
+// on are left out, with every presentation entity only they use; the
+// colours of anything else (faces in colours of their own) stay. The
+// presentation representations keep the styles that stay, or go.
+void LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
+                       std::unordered_map<int64_t, std::string>& rewritten) {
+    std::unordered_set<int64_t> coloured;
+    for (const auto& [item, context] : text.Coloured)
+        coloured.insert(item);
+    std::unordered_set<int64_t> leftOut;
+    for (const TEntity& e : text.Entities())
+        if (e.Type == "STYLED_ITEM" || e.Type == "OVER_RIDING_STYLED_ITEM") {
+            const auto args = Args(e.Body);
+            if (args.size() >= 3 && coloured.count(OneRef(args[2]))) leftOut.insert(e.Id);
+        }
+    // A style that overrides one left out goes too.
+    for (const TEntity& e : text.Entities())
+        if (e.Type == "OVER_RIDING_STYLED_ITEM") {
+            const auto args = Args(e.Body);
+            if (args.size() >= 4 && leftOut.count(OneRef(args[3]))) leftOut.insert(e.Id);
+        }
+    // The presentation entities still used: those the staying styles reach.
+    std::unordered_set<int64_t> used;
+    std::vector<int64_t> stack;
+    for (const TEntity& e : text.Entities())
+        if ((e.Type == "STYLED_ITEM" || e.Type == "OVER_RIDING_STYLED_ITEM") && !leftOut.count(e.Id))
+            stack.push_back(e.Id);
+    while (!stack.empty()) {
+        const int64_t id = stack.back();
+        stack.pop_back();
+        const TEntity* e = text.Find(id);
+        if (!e || !IsPresentation(e->Type) || !used.insert(id).second) continue;
+        for (int64_t ref : Refs(e->Body.substr(e->Body.find('('))))
+            stack.push_back(ref);
+    }
+    for (const TEntity& e : text.Entities()) {
+        if (!IsPresentation(e.Type) || used.count(e.Id)) continue;
+        if (e.Type != "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION") {
+            drop[static_cast<size_t>(e.Id)] = true;
+            continue;
+        }
+        const auto args = Args(e.Body);
+        if (args.size() < 3) Unusable("a presentation cannot be read");
+        std::string kept;
+        for (int64_t item : Refs(args[1]))
+            if (!leftOut.count(item)) kept += (kept.empty() ? "" : ",") + Ref(item);
+        if (kept.empty())
+            drop[static_cast<size_t>(e.Id)] = true;
+        else
+            rewritten[e.Id] = std::string(e.Type) + "(" + std::string(args[0]) + ",(" + kept + ")," +
+                              std::string(args[2]) + ")";
+    }
+}
+
 TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext,
                  TProductIdSet& productIds) {
     const TPartText text(*part.Text);
@@ -464,8 +522,9 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         // The assembly's application context serves every product.
         if (e.Type == "APPLICATION_CONTEXT") replace[e.Id] = applicationContext;
         if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop[e.Id] = true;
-        if (part.Colour >= 0 && !text.Coloured.empty() && IsPresentation(e.Type)) drop[e.Id] = true;
     }
+    const bool recoloured = part.Colour >= 0 && !text.Coloured.empty();
+    if (recoloured) LeaveOutOwnColour(text, drop, rewritten);
     // The top product is named after its file; every product copied gets an
     // id of its own.
     for (const TEntity& e : text.Entities()) {
@@ -481,11 +540,13 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         rewritten[e.Id] = product + ")";
     }
     CopyEntities(w.Out(), text, offset, drop, replace, rewritten);
-    if (part.Colour >= 0 && !text.Coloured.empty()) {
-        std::vector<int64_t> items;
-        for (int64_t item : text.Coloured)
-            items.push_back(item + offset);
-        steptext::WriteColour(w, items, part.Colour, text.Context + offset);
+    if (recoloured) {
+        // One presentation for each context the coloured items are in.
+        std::map<int64_t, std::vector<int64_t>> byContext;
+        for (const auto& [item, context] : text.Coloured)
+            byContext[context].push_back(item + offset);
+        for (const auto& [context, items] : byContext)
+            steptext::WriteColour(w, items, part.Colour, context + offset);
     }
     return TCopied{text.Definition + offset, text.Representation + offset, origin, text.OriginFrame};
 }

@@ -167,10 +167,22 @@ class TBrepWriter {
   public:
     explicit TBrepWriter(TEntityWriter& w) : W(w) {}
 
+    // Face numbers are kept for the faces in 'wanted'.
+    void Keep(const TopTools_IndexedMapOfShape& wanted) {
+        FWanted = &wanted;
+        FWantedIds.assign(static_cast<size_t>(wanted.Extent()), 0);
+    }
+    const std::vector<int64_t>& KeptIds() const { return FWantedIds; }
+
     int64_t Solid(const TopoDS_Shape& solid) {
         std::string faces;
-        for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next())
-            faces += (faces.empty() ? "" : ",") + Ref(Face(TopoDS::Face(f.Current())));
+        for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+            const int64_t id = Face(TopoDS::Face(f.Current()));
+            if (FWanted)
+                if (const int k = FWanted->FindIndex(f.Current()); k > 0)
+                    FWantedIds[static_cast<size_t>(k - 1)] = id;
+            faces += (faces.empty() ? "" : ",") + Ref(id);
+        }
         const int64_t shell = W.Add("CLOSED_SHELL('',(" + faces + "))");
         return W.Add("MANIFOLD_SOLID_BREP(''," + Ref(shell) + ")");
     }
@@ -249,6 +261,8 @@ class TBrepWriter {
     }
 
     TEntityWriter& W;
+    const TopTools_IndexedMapOfShape* FWanted = nullptr;
+    std::vector<int64_t> FWantedIds;
     TopTools_IndexedMapOfShape FEdges, FVertices;
     std::vector<int64_t> FEdgeIds, FVertexIds;
 };
@@ -276,21 +290,35 @@ bool CanWriteBrep(const TopoDS_Shape& shape) {
     return true;
 }
 
-std::vector<int64_t> WriteSolids(TEntityWriter& w, const TopoDS_Shape& shape) {
+std::vector<int64_t> WriteSolids(TEntityWriter& w, const TopoDS_Shape& shape,
+                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* faceIds) {
     std::vector<int64_t> solids;
     if (shape.IsNull()) return solids;
     TBrepWriter writer(w);
+    TopTools_IndexedMapOfShape wanted;
+    if (faceIds) {
+        for (const auto& [face, id] : *faceIds)
+            wanted.Add(face);
+        writer.Keep(wanted);
+    }
     for (TopExp_Explorer s(shape, TopAbs_SOLID); s.More(); s.Next())
         solids.push_back(writer.Solid(s.Current()));
+    if (faceIds)
+        for (auto& [face, id] : *faceIds)
+            id = writer.KeptIds()[static_cast<size_t>(wanted.FindIndex(face) - 1)];
     return solids;
 }
 
-void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour) {
+void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour,
+                   const std::vector<std::pair<TopoDS_Shape, int>>& faceColours) {
     steptext::WriteHeader(out, name, "Vornix part");
     TEntityWriter w(out);
     const steptext::TProductIds ids = steptext::WriteProduct(w, steptext::WriteApplicationContext(w), name);
     const int64_t origin = w.Axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
-    const std::vector<int64_t> solids = WriteSolids(w, shape);
+    std::vector<std::pair<TopoDS_Shape, int64_t>> faceIds;
+    for (const auto& [face, faceColour] : faceColours)
+        faceIds.emplace_back(face, 0);
+    const std::vector<int64_t> solids = WriteSolids(w, shape, &faceIds);
     std::string items = Ref(origin);
     for (int64_t s : solids)
         items += "," + Ref(s);
@@ -298,7 +326,14 @@ void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shap
           std::string(solids.empty() ? "SHAPE_REPRESENTATION" : "ADVANCED_BREP_SHAPE_REPRESENTATION") +
               "('',(" + items + ")," + Ref(ids.Context) + ")");
     steptext::WriteContext(w, ids.Context);
-    if (colour >= 0 && !solids.empty()) steptext::WriteColour(w, solids, colour, ids.Context);
+    std::vector<std::pair<int64_t, int>> styled;
+    if (colour >= 0)
+        for (int64_t solid : solids)
+            styled.emplace_back(solid, colour);
+    for (size_t k = 0; k < faceColours.size(); ++k)
+        if (faceIds[k].second && faceColours[k].second >= 0)
+            styled.emplace_back(faceIds[k].second, faceColours[k].second & 0xFFFFFF);
+    steptext::WriteColours(w, styled, ids.Context);
     steptext::WriteTrailer(out);
 }
 

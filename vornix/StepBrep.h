@@ -26,11 +26,17 @@ struct TCannotWriteBrep : std::runtime_error {
     TCannotWriteBrep() : std::runtime_error("The shape cannot be written as STEP by the stand-in's writer") {}
 };
 
-// Writes each solid of the shape as a MANIFOLD_SOLID_BREP; gives their numbers.
-std::vector<int64_t> WriteSolids(steptext::TEntityWriter& w, const TopoDS_Shape& shape);
+// Writes each solid of the shape as a MANIFOLD_SOLID_BREP; gives their
+// numbers, and the numbers of the faces asked for in faceIds (the face's
+// ADVANCED_FACE, 0 for one not written).
+std::vector<int64_t> WriteSolids(steptext::TEntityWriter& w, const TopoDS_Shape& shape,
+                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* faceIds = nullptr);
 
 // A part file: the product of that name holding the shape's solids, in
-// centimetres, in a colour ($00BBGGRR) or none (-1).
-void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour);
+// centimetres. The part's colour ($00BBGGRR, -1 none) styles its solids;
+// faces in colours of their own are styled each on its own, over it (an
+// assembly that shows the part in another colour replaces the solids' only).
+void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour,
+                   const std::vector<std::pair<TopoDS_Shape, int>>& faceColours = {});
 
 } // namespace vornix

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace vornix::steptext {
 
@@ -185,17 +186,29 @@ void WriteContext(TEntityWriter& w, int64_t id) {
 }
 
 void WriteColour(TEntityWriter& w, const std::vector<int64_t>& items, int colour, int64_t context) {
-    const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    const int64_t rgb =
-        w.Add("COLOUR_RGB(''," + Real(r / 255.0) + "," + Real(g / 255.0) + "," + Real(b / 255.0) + ")");
-    const int64_t fillColour = w.Add("FILL_AREA_STYLE_COLOUR(''," + Ref(rgb) + ")");
-    const int64_t fill = w.Add("FILL_AREA_STYLE('',(" + Ref(fillColour) + "))");
-    const int64_t area = w.Add("SURFACE_STYLE_FILL_AREA(" + Ref(fill) + ")");
-    const int64_t side = w.Add("SURFACE_SIDE_STYLE('',(" + Ref(area) + "))");
-    const int64_t usage = w.Add("SURFACE_STYLE_USAGE(.BOTH.," + Ref(side) + ")");
-    const int64_t assignment = w.Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(usage) + "))");
+    std::vector<std::pair<int64_t, int>> styled;
+    for (int64_t item : items)
+        styled.emplace_back(item, colour);
+    WriteColours(w, styled, context);
+}
+
+void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context) {
+    if (items.empty()) return;
+    std::map<int, int64_t> assignments; // by colour
     std::string styled;
-    for (int64_t item : items) {
+    for (const auto& [item, colour] : items) {
+        int64_t& assignment = assignments[colour];
+        if (!assignment) {
+            const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+            const int64_t rgb = w.Add("COLOUR_RGB(''," + Real(r / 255.0) + "," + Real(g / 255.0) + "," +
+                                      Real(b / 255.0) + ")");
+            const int64_t fillColour = w.Add("FILL_AREA_STYLE_COLOUR(''," + Ref(rgb) + ")");
+            const int64_t fill = w.Add("FILL_AREA_STYLE('',(" + Ref(fillColour) + "))");
+            const int64_t area = w.Add("SURFACE_STYLE_FILL_AREA(" + Ref(fill) + ")");
+            const int64_t side = w.Add("SURFACE_SIDE_STYLE('',(" + Ref(area) + "))");
+            const int64_t usage = w.Add("SURFACE_STYLE_USAGE(.BOTH.," + Ref(side) + ")");
+            assignment = w.Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(usage) + "))");
+        }
         const int64_t id = w.Add("STYLED_ITEM('color',(" + Ref(assignment) + ")," + Ref(item) + ")");
         styled += (styled.empty() ? "" : ",") + Ref(id);
     }

@@ -69,5 +69,8 @@ TProductIds WriteProduct(TEntityWriter& w, int64_t applicationContext, const std
 void WriteContext(TEntityWriter& w, int64_t id);
 // The presentation of items in one colour ($00BBGGRR bytes, sRGB).
 void WriteColour(TEntityWriter& w, const std::vector<int64_t>& items, int colour, int64_t context);
+// The presentation of items each in its colour, in one presentation
+// representation of the context (nothing when there are none).
+void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context);
 
 } // namespace vornix::steptext

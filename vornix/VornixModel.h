@@ -171,6 +171,9 @@ class TVxPart : public TVxDocument,
 
     // The whole part: every body's solid in one compound (null when empty).
     TopoDS_Shape Shape() const;
+    // The colours of its faces that its features give them, the later
+    // feature's over the earlier's.
+    std::vector<std::pair<TopoDS_Shape, int>> FaceColours() const;
 
     int FColour = vxNoColour;
     std::vector<std::shared_ptr<TVxBody>> FBodies;
@@ -248,15 +251,27 @@ class TVxSketch : public IVXSketch, public IVXFigures, public std::enable_shared
     int FEditDepth = 0;
 };
 
+// The walls a through-all cut made: the faces across its sketch's plane
+// that stand on the outline of one of its profiles.
+struct TCutWalls {
+    Frame F;
+    std::vector<vx2d::Seg> Segs;
+};
+
 class TVxFeature : public IVXFeature {
   public:
     TVxFeature(std::string name, bool failed, std::string reason)
         : FName(std::move(name)), FFailed(failed), FReason(std::move(reason)) {}
     std::string Name() override { return FName; }
     bool Failed() override { return FFailed; }
+    int Colour() override { return FColour; }
+    void Colour(int Value) override { FColour = Value < 0 ? vxNoColour : (Value & 0xFFFFFF); }
     std::string FName;
     bool FFailed;
     std::string FReason;
+    int FColour = vxNoColour;
+    std::weak_ptr<TVxBody> FBody;    // the body a boss added
+    std::optional<TCutWalls> FWalls; // what a cut made
 };
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "vornix/VornixModel.h"
 #include "vornix/VornixStep.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
@@ -19,7 +20,9 @@
 #include <TopoDS_Compound.hxx>
 #include <TopTools_ListOfShape.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace vornix {
 
@@ -286,7 +289,9 @@ class TVxFeatures : public IVXFeatures {
         body->SetShape(shape);
         body->FPrism = std::move(prism);
         part->FBodies.push_back(body);
-        return Record(part, Name, false, "");
+        auto feature = Record(part, Name, false, "");
+        feature->FBody = body;
+        return feature;
     }
 
     std::shared_ptr<IVXFeature> AddCut(const std::shared_ptr<IVXSketch>& Sketch, const Variant& Depth,
@@ -423,7 +428,9 @@ class TVxFeatures : public IVXFeatures {
             else
                 body->FPrism.reset();
         }
-        return Record(part, Name, false, "");
+        auto feature = Record(part, Name, false, "");
+        if (Extent == vxExtentThroughAll) feature->FWalls = TCutWalls{sketch->F, sketch->FFigures.Segs()};
+        return feature;
     }
 
     int Count() override { return static_cast<int>(LivePart(FPart)->FFeatures.size()); }
@@ -441,7 +448,7 @@ class TVxFeatures : public IVXFeatures {
         if (mine->FEditDepth > 0) Fail("The sketch " + mine->FName + " is being edited");
         return mine;
     }
-    static std::shared_ptr<IVXFeature> Record(const std::shared_ptr<TVxPart>& part, const std::string& name,
+    static std::shared_ptr<TVxFeature> Record(const std::shared_ptr<TVxPart>& part, const std::string& name,
                                               bool failed, const std::string& reason) {
         auto feature = std::make_shared<TVxFeature>(name, failed, reason);
         part->FFeatures.push_back(feature);
@@ -502,8 +509,116 @@ TopoDS_Shape TVxPart::Shape() const {
     return MakeCompound(shapes);
 }
 
+namespace {
+
+// The segments of a cut's profiles, found by where they pass: a grid of
+// cells over their boxes (a board's hole list holds thousands of circles).
+class TWallFinder {
+  public:
+    explicit TWallFinder(const TCutWalls& walls) : FWalls(walls) {
+        double size = 0;
+        for (const vx2d::Seg& seg : walls.Segs) {
+            const vx2d::Box2 b = vx2d::SegBox(seg);
+            size += std::max(b.x1 - b.x0, b.y1 - b.y0);
+        }
+        FCell = std::max(size / std::max<size_t>(walls.Segs.size(), 1), 1e-3);
+        for (size_t k = 0; k < walls.Segs.size(); ++k) {
+            const vx2d::Box2 b = vx2d::SegBox(walls.Segs[k]);
+            const int64_t x0 = Cell(b.x0 - kTolerance), x1 = Cell(b.x1 + kTolerance);
+            const int64_t y0 = Cell(b.y0 - kTolerance), y1 = Cell(b.y1 + kTolerance);
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+                FLong.push_back(k);
+                continue;
+            }
+            for (int64_t x = x0; x <= x1; ++x)
+                for (int64_t y = y0; y <= y1; ++y)
+                    FCells[Key(x, y)].push_back(k);
+        }
+    }
+
+    // Whether the face stands across the sketch's plane on a profile's outline.
+    bool IsWall(const TopoDS_Face& face) const {
+        BRepAdaptor_Surface surface(face);
+        if (surface.GetType() == GeomAbs_Plane) {
+            if (std::fabs(surface.Plane().Axis().Direction().Dot(FWalls.F.N)) > 1e-9) return false;
+        } else if (surface.GetType() == GeomAbs_Cylinder) {
+            if (!surface.Cylinder().Axis().Direction().IsParallel(FWalls.F.N, 1e-9)) return false;
+        } else {
+            return false;
+        }
+        const gp_Pnt middle = surface.Value((surface.FirstUParameter() + surface.LastUParameter()) / 2,
+                                            (surface.FirstVParameter() + surface.LastVParameter()) / 2);
+        const vx2d::Pt p = FWalls.F.ToLocal(middle);
+        const auto on = [&](size_t k) { return OnSeg(FWalls.Segs[k], p); };
+        const auto cell = FCells.find(Key(Cell(p.x), Cell(p.y)));
+        if (cell != FCells.end() && std::any_of(cell->second.begin(), cell->second.end(), on)) return true;
+        return std::any_of(FLong.begin(), FLong.end(), on);
+    }
+
+  private:
+    static constexpr double kTolerance = 1e-6;
+
+    int64_t Cell(double v) const { return static_cast<int64_t>(std::floor(v / FCell)); }
+    static uint64_t Key(int64_t x, int64_t y) {
+        return (static_cast<uint64_t>(x) << 32) ^ static_cast<uint64_t>(y & 0xFFFFFFFF);
+    }
+
+    static bool OnSeg(const vx2d::Seg& seg, vx2d::Pt p) {
+        if (seg.Kind == vx2d::SegKind::Line) {
+            const double dx = seg.B.x - seg.A.x, dy = seg.B.y - seg.A.y;
+            const double length2 = dx * dx + dy * dy;
+            double t = length2 > 0 ? ((p.x - seg.A.x) * dx + (p.y - seg.A.y) * dy) / length2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            return std::hypot(seg.A.x + t * dx - p.x, seg.A.y + t * dy - p.y) <= kTolerance;
+        }
+        const double radius =
+            seg.Kind == vx2d::SegKind::Circle ? seg.R : std::hypot(seg.A.x - seg.C.x, seg.A.y - seg.C.y);
+        if (std::fabs(std::hypot(p.x - seg.C.x, p.y - seg.C.y) - radius) > kTolerance) return false;
+        if (seg.Kind == vx2d::SegKind::Circle) return true;
+        // On an arc: counter-clockwise from its start no farther than its end.
+        const double twoPi = 2 * M_PI;
+        const auto angle = [&](vx2d::Pt q) { return std::atan2(q.y - seg.C.y, q.x - seg.C.x); };
+        const double start = angle(seg.A);
+        const double sweep = std::fmod(angle(seg.B) - start + 2 * twoPi, twoPi);
+        const double at = std::fmod(angle(p) - start + 2 * twoPi, twoPi);
+        const double slack = kTolerance / std::max(radius, kTolerance);
+        return at <= (sweep == 0 ? twoPi : sweep) + slack || at >= twoPi - slack;
+    }
+
+    const TCutWalls& FWalls;
+    double FCell = 1;
+    std::unordered_map<uint64_t, std::vector<size_t>> FCells;
+    std::vector<size_t> FLong; // segments over too many cells, tried for every face
+};
+
+} // namespace
+
+std::vector<std::pair<TopoDS_Shape, int>> TVxPart::FaceColours() const {
+    TopTools_IndexedMapOfShape faces;
+    for (const auto& body : FBodies)
+        TopExp::MapShapes(body->Shape(), TopAbs_FACE, faces);
+    std::vector<int> colours(static_cast<size_t>(faces.Extent()), vxNoColour);
+    for (const auto& feature : FFeatures) {
+        if (feature->FColour == vxNoColour || feature->FFailed) continue;
+        if (const auto body = feature->FBody.lock()) {
+            for (TopExp_Explorer f(body->Shape(), TopAbs_FACE); f.More(); f.Next())
+                colours[static_cast<size_t>(faces.FindIndex(f.Current()) - 1)] = feature->FColour;
+        } else if (feature->FWalls) {
+            const TWallFinder walls(*feature->FWalls);
+            for (int k = 1; k <= faces.Extent(); ++k)
+                if (walls.IsWall(TopoDS::Face(faces(k))))
+                    colours[static_cast<size_t>(k - 1)] = feature->FColour;
+        }
+    }
+    std::vector<std::pair<TopoDS_Shape, int>> out;
+    for (int k = 1; k <= faces.Extent(); ++k)
+        if (colours[static_cast<size_t>(k - 1)] != vxNoColour)
+            out.emplace_back(faces(k), colours[static_cast<size_t>(k - 1)]);
+    return out;
+}
+
 void TVxPart::WriteFile(const std::string& path) {
-    auto written = WriteStepPart(path, FName, Shape(), FColour);
+    auto written = WriteStepPart(path, FName, Shape(), FColour, FaceColours());
     // Placing the file later in this session needs no reading.
     if (auto root = Owner()) root->Remember(written);
 }

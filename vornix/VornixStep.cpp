@@ -92,13 +92,14 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
 }
 
 std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
-                                           const TopoDS_Shape& shape, int colour) {
+                                           const TopoDS_Shape& shape, int colour,
+                                           const std::vector<std::pair<TopoDS_Shape, int>>& faceColours) {
     auto file = std::make_shared<TLoadedFile>();
     try {
         if (CanWriteBrep(shape)) {
             try {
                 ReplaceFile(path, [&](std::ostream& out) {
-                    WritePartText(out, name, shape, colour);
+                    WritePartText(out, name, shape, colour, faceColours);
                     return true;
                 });
                 file->OwnText = true;

@@ -441,6 +441,7 @@ class TChecker {
         Occurrences();
         Placements();
         Colours();
+        Styles();
         Loops();
         Faces();
         return Faults;
@@ -539,7 +540,77 @@ class TChecker {
             const std::string text = id ? id->Text : "";
             if (!ids[RefArg(r, 3)].insert(text).second)
                 Fault("#" + std::to_string(i.Id) + " repeats the occurrence id '" + text + "'");
+            const TValue* name = Arg(r, 1);
+            if (!name || name->Kind != TValue::Str || name->Text.empty())
+                Fault("#" + std::to_string(i.Id) + " is an occurrence without its name");
         });
+    }
+
+    // Every entity a shape representation holds, through any chain of
+    // references from its items, by the representation's context.
+    std::map<int64_t, std::unordered_set<int64_t>> HeldByContext() const {
+        std::map<int64_t, std::unordered_set<int64_t>> held;
+        const std::string suffix = "SHAPE_REPRESENTATION";
+        for (const TInstance& i : Instances)
+            for (const TRecord& r : i.Records) {
+                if (r.Type.size() < suffix.size() ||
+                    r.Type.compare(r.Type.size() - suffix.size(), suffix.size(), suffix) != 0)
+                    continue;
+                std::unordered_set<int64_t>& seen = held[RefArg(r, 2)];
+                std::vector<int64_t> stack = RefList(r, 1);
+                while (!stack.empty()) {
+                    const int64_t id = stack.back();
+                    stack.pop_back();
+                    if (!seen.insert(id).second) continue;
+                    const TInstance* e = Find(id);
+                    if (!e) continue;
+                    std::function<void(const TValue&)> refs = [&](const TValue& v) {
+                        if (v.Kind == TValue::Ref) stack.push_back(v.Id);
+                        for (const TValue& item : v.Items)
+                            refs(item);
+                    };
+                    for (const TRecord& er : e->Records)
+                        for (const TValue& v : er.Args)
+                            refs(v);
+                }
+            }
+        return held;
+    }
+
+    // A style is seen only through a presentation representation listing it,
+    // in the context of a shape representation that holds what it styles.
+    void Styles() {
+        std::map<int64_t, std::set<int64_t>> presentedIn; // styled item: the contexts presenting it
+        ForEachRecord("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
+                      [&](const TInstance&, const TRecord& r) {
+                          for (int64_t item : RefList(r, 1))
+                              presentedIn[item].insert(RefArg(r, 2));
+                      });
+        std::map<int64_t, std::unordered_set<int64_t>> held;
+        bool heldKnown = false;
+        for (const char* type : {"STYLED_ITEM", "OVER_RIDING_STYLED_ITEM"})
+            ForEachRecord(type, [&](const TInstance& i, const TRecord& r) {
+                const auto contexts = presentedIn.find(i.Id);
+                if (contexts == presentedIn.end()) {
+                    Fault("#" + std::to_string(i.Id) +
+                          " is a style that no presentation representation lists");
+                    return;
+                }
+                if (std::string(type) != "STYLED_ITEM") return;
+                if (!heldKnown) {
+                    held = HeldByContext();
+                    heldKnown = true;
+                }
+                const int64_t item = RefArg(r, 2);
+                bool reached = false;
+                for (int64_t context : contexts->second) {
+                    const auto it = held.find(context);
+                    reached = reached || (it != held.end() && it->second.count(item));
+                }
+                if (!reached)
+                    Fault("#" + std::to_string(i.Id) + " styles #" + std::to_string(item) +
+                          ", which no shape representation of its presentation's context holds");
+            });
     }
 
     std::set<int64_t> Items(int64_t representation) const {
@@ -817,6 +888,37 @@ class TChecker {
         });
     }
 
+  public:
+    std::map<std::string, std::set<int>> StyledColours() const {
+        std::map<std::string, std::set<int>> out;
+        ForEachRecord("STYLED_ITEM", [&](const TInstance&, const TRecord& r) {
+            const TInstance* item = Find(RefArg(r, 2));
+            if (!item || item->Records.size() != 1) return;
+            for (int64_t assignment : RefList(r, 1)) {
+                const TRecord* a = Find(assignment, "PRESENTATION_STYLE_ASSIGNMENT");
+                for (int64_t usageId : a ? RefList(*a, 0) : std::vector<int64_t>()) {
+                    const TRecord* usage = Find(usageId, "SURFACE_STYLE_USAGE");
+                    const TRecord* side = usage ? Find(RefArg(*usage, 1), "SURFACE_SIDE_STYLE") : nullptr;
+                    for (int64_t areaId : side ? RefList(*side, 1) : std::vector<int64_t>()) {
+                        const TRecord* area = Find(areaId, "SURFACE_STYLE_FILL_AREA");
+                        const TRecord* fill = area ? Find(RefArg(*area, 0), "FILL_AREA_STYLE") : nullptr;
+                        for (int64_t colourId : fill ? RefList(*fill, 1) : std::vector<int64_t>()) {
+                            const TRecord* fc = Find(colourId, "FILL_AREA_STYLE_COLOUR");
+                            const TRecord* rgb = fc ? Find(RefArg(*fc, 1), "COLOUR_RGB") : nullptr;
+                            if (!rgb || rgb->Args.size() < 4) continue;
+                            auto byte = [&](size_t k) {
+                                return static_cast<int>(std::lround(rgb->Args[k].Number * 255));
+                            };
+                            out[item->Records[0].Type].insert(byte(1) | (byte(2) << 8) | (byte(3) << 16));
+                        }
+                    }
+                }
+            }
+        });
+        return out;
+    }
+
+  private:
     std::vector<std::string> Faults;
     std::vector<TInstance> Instances;
     std::unordered_map<int64_t, size_t> ById;
@@ -826,6 +928,10 @@ class TChecker {
 
 std::vector<std::string> CheckStepText(const std::string& text) {
     return TChecker(text).Run();
+}
+
+std::map<std::string, std::set<int>> StyledColours(const std::string& text) {
+    return TChecker(text).StyledColours();
 }
 
 std::vector<std::string> CheckStepFile(const std::string& path) {

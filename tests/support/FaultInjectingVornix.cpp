@@ -30,6 +30,8 @@ class FeatureW : public Deco<IVXFeature>, public IVXFeature {
         if (g == G::Nil) return false;
         return In->Failed();
     }
+    int Colour() override { return In->Colour(); }
+    void Colour(int Value) override { In->Colour(Value); }
 };
 
 // A feature the injector reports as failed, without touching the model.
@@ -38,6 +40,8 @@ class FailedFeature : public IVXFeature {
     explicit FailedFeature(std::string name) : FName(std::move(name)) {}
     std::string Name() override { return FName; }
     bool Failed() override { return true; }
+    int Colour() override { return vxNoColour; }
+    void Colour(int) override {}
     std::string FName;
 };
 

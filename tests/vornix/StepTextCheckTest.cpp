@@ -135,6 +135,27 @@ TEST(StepTextCheck, EachRuleFailsOnTheTextThatBreaksIt) {
              return WithInstance(t, "#9999999 = " + m[1].str() + ";");
          },
          "is styled 2 times"},
+        {"a style left out of its presentation representation",
+         [](const std::string& t) {
+             return ReplaceAll(t, "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION\\('',\\(#\\d+,?",
+                               "MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(");
+         },
+         "is a style that no presentation representation lists"},
+        {"a style presented in the assembly's context, not its part's",
+         [](const std::string& t) {
+             std::smatch m;
+             std::regex_search(t, m, std::regex("#\\d+ = SHAPE_REPRESENTATION\\('',\\([^)]*\\),(#\\d+)\\);"));
+             return ReplaceAll(t,
+                               "(MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION\\([^;]*),#\\d+\\);",
+                               "$1," + m[1].str() + ");");
+         },
+         "which no shape representation of its presentation's context holds"},
+        {"an occurrence without its name",
+         [](const std::string& t) {
+             return ReplaceFirst(t, "NEXT_ASSEMBLY_USAGE_OCCURRENCE\\('(\\d+)','[^']*'",
+                                 "NEXT_ASSEMBLY_USAGE_OCCURRENCE('$1',''");
+         },
+         "is an occurrence without its name"},
         {"every edge's direction in its loop inverted",
          [](const std::string& t) {
              std::string out = ReplaceAll(t, "(ORIENTED_EDGE\\([^;]*),\\.T\\.\\)", "$1,.X.)");
@@ -223,6 +244,45 @@ TEST(StepTextCheck, OpenCascadesLoadCheckListsAnUnresolvedReference) {
     const std::string file = folder.File("dangling.step");
     std::ofstream(file, std::ios::binary) << dangling;
     EXPECT_FALSE(stepcheck::LoadCheckFailures(file).empty());
+}
+
+// A writer that turned every line's direction round would write text that
+// the text check and OpenCASCADE's model check both pass; its transfer of the
+// shapes warns on each edge, and the load check fails on those warnings.
+TEST(StepTextCheck, OpenCascadesLoadCheckFailsOnLinesRunningAgainstTheirEdges) {
+    TempDir folder;
+    const std::string sound = WrittenAssembly(folder);
+    // Each line's direction, negated where it is written.
+    std::set<std::string> directions;
+    std::map<std::string, std::string> vectorDirection;
+    const std::regex vector(R"(#(\d+) = VECTOR\('',#(\d+),)");
+    for (std::sregex_iterator m(sound.begin(), sound.end(), vector), end; m != end; ++m)
+        vectorDirection[(*m)[1].str()] = (*m)[2].str();
+    const std::regex line(R"(= LINE\('',#\d+,#(\d+)\))");
+    for (std::sregex_iterator m(sound.begin(), sound.end(), line), end; m != end; ++m)
+        directions.insert(vectorDirection[(*m)[1].str()]);
+    ASSERT_FALSE(directions.empty());
+    std::string reversed;
+    size_t copied = 0;
+    const std::regex direction(R"(#(\d+) = DIRECTION\('',\(([^,]*),([^,]*),([^)]*)\)\);)");
+    auto negate = [](const std::string& v) {
+        return v.front() == '-' ? v.substr(1) : v == "0." ? v : "-" + v;
+    };
+    for (std::sregex_iterator m(sound.begin(), sound.end(), direction), end; m != end; ++m) {
+        if (!directions.count((*m)[1].str())) continue;
+        reversed += sound.substr(copied, static_cast<size_t>(m->position()) - copied) + "#" + (*m)[1].str() +
+                    " = DIRECTION('',(" + negate((*m)[2].str()) + "," + negate((*m)[3].str()) + "," +
+                    negate((*m)[4].str()) + "));";
+        copied = static_cast<size_t>(m->position() + m->length());
+    }
+    reversed += sound.substr(copied);
+    ASSERT_NE(reversed, sound);
+    EXPECT_EQ(stepcheck::CheckStepText(reversed), std::vector<std::string>{});
+    EXPECT_EQ(stepcheck::LoadCheckFailures(folder.File("Top.VX_ASM")), std::vector<std::string>{});
+    const std::string file = folder.File("reversed.step"); // a name the written-files check passes over
+    std::ofstream(file, std::ios::binary) << reversed;
+    const std::vector<std::string> failures = stepcheck::LoadCheckFailures(file);
+    EXPECT_TRUE(AnyLineHas(failures, "transfer warning")) << JoinedLines(failures);
 }
 
 } // namespace
