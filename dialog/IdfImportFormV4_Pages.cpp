@@ -10,6 +10,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "dialog/IdfImportFormV4.h"
 #include "platform/Classes.h"
 #include "platform/DateTime.h"
@@ -32,24 +37,20 @@ void FillMemo(QPlainTextEdit* memo, const TStringList& lines) {
     memo->setPlainText(text);
 }
 
-// Adds a check item keeping the list sorted without regard to case.
-void AddSortedCheckItem(QListWidget* list, const std::string& text) {
-    int at = list->count();
-    for (int i = 0; i < list->count(); ++i)
-        if (CompareText(text, list->item(i)->text().toStdString()) < 0) {
-            at = i;
-            break;
-        }
-    auto* item = new QListWidgetItem(QS(text));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    list->insertItem(at, item);
-}
-
-bool HasItem(const QListWidget* list, const std::string& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (SameText(list->item(i)->text().toStdString(), text)) return true;
-    return false;
+// Fills a check list with the texts, unchecked, sorted without regard to
+// case; texts that compare equal keep their order. Sorting once keeps the
+// fill at n log n for boards of many thousand placements.
+void FillSortedCheckList(QListWidget* list, std::vector<std::string> texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    list->setUpdatesEnabled(false);
+    for (const std::string& text : texts) {
+        auto* item = new QListWidgetItem(QS(text));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        list->addItem(item);
+    }
+    list->setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -166,19 +167,26 @@ void TIdfImportFormV4::FillDesignatorCheckList() {
     const TSection* section = FImportIDF->FindFirstSection(stPLACEMENT);
     if (!section) return;
     const int n = std::min(section->NumPlacements(), section->Count());
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TDataRec* rec = section->Items(i);
-        AddSortedCheckItem(SelectedDesignatorsCheckListBox, rec->Designator + "=" + rec->PackageName);
+        texts.push_back(rec->Designator + "=" + rec->PackageName);
     }
+    FillSortedCheckList(SelectedDesignatorsCheckListBox, std::move(texts));
 }
 
 void TIdfImportFormV4::GetPackageNameList(TStringList& List) {
     const TSection* section = FImportIDF->FindFirstSection(stPLACEMENT);
     if (!section) return;
+    // The names the list holds, upper-cased: its look-up ignores case.
+    std::set<std::string> listed;
+    for (const std::string& name : List)
+        listed.insert(UpperCase(name));
     const int n = std::min(section->NumPlacements(), section->Count());
     for (int i = 0; i < n; ++i) {
         const std::string& name = section->Items(i)->PackageName;
-        if (List.IndexOf(name) < 0) List.Add(name);
+        if (listed.insert(UpperCase(name)).second) List.Add(name);
     }
 }
 
@@ -186,9 +194,11 @@ void TIdfImportFormV4::FillPackageNameCheckList() {
     SelectedPackageNamesCheckListBox->clear();
     TStringList names;
     GetPackageNameList(names);
+    // The names are distinct, letter case aside.
+    std::vector<std::string> texts;
     for (const std::string& name : names)
-        if (!HasItem(SelectedPackageNamesCheckListBox, name))
-            AddSortedCheckItem(SelectedPackageNamesCheckListBox, name);
+        texts.push_back(name);
+    FillSortedCheckList(SelectedPackageNamesCheckListBox, std::move(texts));
 }
 
 void TIdfImportFormV4::SelectAllButtonClick(QObject* /*Sender*/) {

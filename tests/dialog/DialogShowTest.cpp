@@ -79,6 +79,24 @@ TEST_F(DialogTest, ShowReadsTheBoardAndFillsListsGridAndFileTabs) {
     EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
+// Designators and packages that differ only in letter case are sorted as
+// equals: they keep the order of the file.
+TEST_F(DialogTest, SelectionListsKeepTheFileOrderOfNamesEqualButForCase) {
+    Dir.Write("boards/ties.emn", ".HEADER\nBOARD_FILE 3.0 \"T\" 2026/01/01.00:00:00 1\nties MM\n.END_HEADER\n"
+                                 ".BOARD_OUTLINE UNOWNED\n1.6\n0 0 0 0\n0 9 0 0\n0 9 9 0\n0 0 0 0\n"
+                                 ".END_BOARD_OUTLINE\n.PLACEMENT\n"
+                                 "b X r1\n1 1 0 0 TOP PLACED\nA X Q1\n1 1 0 0 TOP PLACED\n"
+                                 "B X R1\n1 1 0 0 TOP PLACED\na X q1\n1 1 0 0 TOP PLACED\n.END_PLACEMENT\n");
+    Dir.Write("boards/ties.emp",
+              ".HEADER\nLIBRARY_FILE 3.0 \"T\" 2026/01/01.00:00:00 1\n.END_HEADER\n"
+              ".ELECTRICAL\nA X MM 1\n0 0 0 0\n0 1 0 0\n0 1 1 0\n0 0 0 0\n.END_ELECTRICAL\n");
+    ShowWith(*Form, "ties.emn");
+    auto& f = *Form;
+    EXPECT_EQ(Items(f.SelectedDesignatorsCheckListBox),
+              (std::vector<std::string>{"Q1=A", "q1=a", "r1=b", "R1=B"}));
+    EXPECT_EQ(Items(f.SelectedPackageNamesCheckListBox), (std::vector<std::string>{"A", "b"}));
+}
+
 TEST_F(DialogTest, ShowModalRunsTheShowSequenceOnceTheLoopRuns) {
     Prompts->ExpectOpenFile(Board("board.emn"));
     // Once the board is read, Cancel ends the run.

@@ -1,0 +1,139 @@
+// How reading a board grows with its placements: a generated board of N
+// placements (designators in shuffled order, 50 packages) with its library
+// file, shown in the import dialog as a user's board choice shows it (files
+// read, scanned, parsed, the Select Parts lists and the heights grid filled),
+// for N from 2,500 to 100,000. The time per placement stays flat when the
+// step grows as N log N; the fitted complexity is printed last.
+//
+//   placements_bench [benchmark options]
+//   placements_bench --write N FOLDER   writes FOLDER/placementsN.emn and .emp
+//                                       (for timing a whole import of them)
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/SysUtils.h"
+#include "tests/runner/ImportRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PackageCount = 50;
+
+std::string Number(double v) {
+    return FormatFloat("0.000", v);
+}
+
+std::string GenerateBoard(int Placements) {
+    std::string s;
+    s.reserve(static_cast<size_t>(Placements) * 80 + 1024);
+    s += ".HEADER\nBOARD_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n\"bench board\" "
+         "MM\n.END_HEADER\n";
+    s += ".BOARD_OUTLINE ECAD\n1.6\n0 0.0 0.0 0\n0 1000.0 0.0 0\n0 1000.0 1000.0 0\n0 0.0 1000.0 0\n"
+         "0 0.0 0.0 0\n.END_BOARD_OUTLINE\n";
+    s += ".PLACEMENT\n";
+    // The designators in an order far from sorted: i times a prime that
+    // shares no factor with the count, modulo the count.
+    long long step = 7919;
+    while (Placements % step == 0)
+        step += 2;
+    for (int i = 0; i < Placements; ++i) {
+        const long long d = (static_cast<long long>(i) * step) % Placements;
+        const double x = 5.0 + (i % 300) * 3.3, y = 5.0 + (i / 300) * 3.3 / (1 + Placements / 90000);
+        s += "\"PKG_" + std::to_string(d % PackageCount) + "\" PN U" + std::to_string(d) + "\n";
+        s += Number(x) + " " + Number(y) + " 0.0 " + Number((i % 4) * 90.0) + (i % 3 ? " TOP" : " BOTTOM") +
+             " PLACED\n";
+    }
+    s += ".END_PLACEMENT\n";
+    return s;
+}
+
+std::string GenerateLibrary() {
+    std::string s = ".HEADER\nLIBRARY_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n.END_HEADER\n";
+    for (int p = 0; p < PackageCount; ++p) {
+        s += ".ELECTRICAL\n\"PKG_" + std::to_string(p) + "\" PN MM " + Number(1.0 + p % 9) + "\n";
+        s += "0 -1.0 -0.5 0\n0 1.0 -0.5 0\n0 1.0 0.5 0\n0 -1.0 0.5 0\n0 -1.0 -0.5 0\n.END_ELECTRICAL\n";
+    }
+    return s;
+}
+
+// Writes the board and library of N placements into Folder; the board's path.
+std::string WriteBoard(int Placements, const fs::path& Folder) {
+    fs::create_directories(Folder);
+    const fs::path Board = Folder / ("placements" + std::to_string(Placements) + ".emn");
+    std::ofstream(Board, std::ios::binary) << GenerateBoard(Placements);
+    std::ofstream(fs::path(Board).replace_extension(".emp"), std::ios::binary) << GenerateLibrary();
+    return Board.string();
+}
+
+void BM_ShowBoardOfPlacements(benchmark::State& state) {
+    const int Placements = static_cast<int>(state.range(0));
+    const fs::path Folder = fs::temp_directory_path() / ("placements_bench_" + std::to_string(::getpid()));
+    TImportRunOptions Options;
+    Options.BoardFile = WriteBoard(Placements, Folder);
+    Options.OutputFolder = (Folder / "out").string();
+    Options.Runs = 0; // shown and read only: no Create Assembly
+    double Seconds = 0;
+    for (auto _ : state) {
+        const TImportRunResult Result = RunImport(Options);
+        if (!Result.Read || !Result.ErrorLog.empty()) {
+            state.SkipWithError("the generated board did not read cleanly");
+            break;
+        }
+        state.SetIterationTime(Result.ReadSeconds);
+        Seconds += Result.ReadSeconds;
+    }
+    std::error_code ec;
+    fs::remove_all(Folder, ec);
+    state.SetComplexityN(Placements);
+    if (state.iterations() > 0)
+        state.counters["us_per_placement"] =
+            Seconds / static_cast<double>(state.iterations()) / Placements * 1e6;
+}
+BENCHMARK(BM_ShowBoardOfPlacements)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") {
+        const int Placements = std::atoi(argv[2]);
+        if (Placements <= 0) {
+            std::cerr << "usage: placements_bench --write N FOLDER\n";
+            return 2;
+        }
+        std::cout << WriteBoard(Placements, argv[3]) << "\n";
+        return 0;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Settings at their defaults: a settings file of this run only.
+    std::error_code ec;
+    const fs::path SettingsDir =
+        fs::temp_directory_path() / ("placements_bench_cfg_" + std::to_string(::getpid()));
+    fs::create_directories(SettingsDir, ec);
+    setenv("VORNIX_IDF_SETTINGS", (SettingsDir / "settings.reg").c_str(), 1);
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(SettingsDir, ec);
+    return 0;
+}
