@@ -29,6 +29,8 @@ struct TXrefEditRequest {
     std::string PartExt, AssyExt, XrefExt;   // ".VX_PRT", ".VX_ASM", ".xrf"
     std::vector<std::string> Packages;       // the board's package names
     std::string FileName;                    // the cross-reference file
+    std::string DefaultFileName;             // the board name, proposed when there is no file
+    std::string InitialDir;                  // where a new file is proposed: the assembly folder
     std::string HelpFile, HelpTopic;
 };
 

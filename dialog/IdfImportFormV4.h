@@ -258,6 +258,10 @@ class TIdfImportFormV4 : public TModalForm {
     // ---- preparation: file names, assembly folder, heights grid ----
     void AssignFileNames();
     bool CheckAndCreateAssemblyDirectory();
+    // Why the last level of Folder could not be created: a file is in the
+    // way, the folder above it is missing or may not be written, or the
+    // system's reason.
+    static std::string WhyFolderNotMade(const std::string& Folder);
     void FillHeightGrid();
     // Adds the rows of one section type from Row on; returns the next row.
     int AddHeightGridRowsForSections(TSectionType SectionType, int Row);

@@ -333,7 +333,8 @@ bool TIdfImportFormV4::PreCreateAssemblyActions() {
     AssignFileNames();
     if (!CheckAndCreateAssemblyDirectory()) return false;
     if (!DirectoryExists(FCreatedPartsPath) && !CreateDir(ExcludeTrailingPathDelimiter(FCreatedPartsPath))) {
-        ReportRunStopped("Could not create the Auto Parts folder " + FCreatedPartsPath);
+        ReportRunStopped("Could not create the Auto Parts folder " + FCreatedPartsPath + " : " +
+                         WhyFolderNotMade(FCreatedPartsPath));
         return false;
     }
     FImportIDF->FIgnoreRegionalDecPoint = IgnoreRegionalDecPoint->isChecked();

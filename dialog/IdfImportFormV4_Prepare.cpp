@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
 #include "dialog/DialogUnits.h"
 #include "dialog/IdfImportFormV4.h"
 #include "platform/Classes.h"
@@ -48,10 +52,25 @@ bool TIdfImportFormV4::CheckAndCreateAssemblyDirectory() {
     }
     // Only the last level is created.
     if (!DirectoryExists(folder) && !CreateDir(bare)) {
-        ReportRunStopped("Could not create the Assembly folder " + folder);
+        ReportRunStopped("Could not create the Assembly folder " + folder + " : " + WhyFolderNotMade(folder));
         return false;
     }
     return DirectoryExists(folder);
+}
+
+std::string TIdfImportFormV4::WhyFolderNotMade(const std::string& Folder) {
+    namespace fs = std::filesystem;
+    const std::string bare = ExcludeTrailingPathDelimiter(Folder);
+    const std::string parent = ExtractFilePath(bare);
+    std::error_code ec;
+    if (fs::exists(bare, ec) && !fs::is_directory(bare, ec)) return "a file of that name is in the way";
+    if (!parent.empty() && !DirectoryExists(parent))
+        return "the folder above it, " + parent + ", does not exist";
+    if (!parent.empty() && ::access(parent.c_str(), W_OK | X_OK) != 0)
+        return "the folder " + parent + " may not be written";
+    // Any other reason is the system's.
+    fs::create_directory(bare, ec);
+    return ec ? ec.message() : "the reason is not known";
 }
 
 // ============================================================================

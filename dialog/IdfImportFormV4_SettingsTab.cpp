@@ -469,6 +469,8 @@ void TIdfImportFormV4::EditXrefButtonClick(QObject* /*Sender*/) {
     GetPackageNameList(packages);
     request.Packages = packages.ToVector();
     request.FileName = SS(XrefEdit->text());
+    request.DefaultFileName = FImportIDF->FBoardFile.FileName;
+    request.InitialDir = SS(AssemblyPathEdit->text());
     request.HelpFile = FHelpFileName;
     request.HelpTopic = FXrefHelpTopic;
     const auto fileName = FormLauncher().EditXref(this, request);

@@ -206,6 +206,7 @@ void TPartXrefForm::LoadXrefFile() {
 }
 
 void TPartXrefForm::SetCaption() {
+    FCaption = windowTitle().toStdString();
     if (FileExists(FPartXrefLibFilename))
         setWindowTitle(windowTitle() + Q(" - " + ExtractFileName(FPartXrefLibFilename)));
 }
@@ -457,8 +458,9 @@ void TPartXrefForm::OKButtonClick(QObject*) {
 }
 
 void TPartXrefForm::SaveAsButtonClick(QObject*) {
-    ApplyGridAndSave("Save Cross Reference File As", true);
-    setWindowTitle(Q(FPartXrefLibFilename));
+    // A cancelled choice leaves the caption as it was.
+    if (ApplyGridAndSave("Save Cross Reference File As", true))
+        setWindowTitle(Q(FCaption + " - " + ExtractFileName(FPartXrefLibFilename)));
 }
 
 bool TPartXrefForm::ApplyGridAndSave(const std::string& Title, bool SaveAs) {
@@ -474,8 +476,11 @@ bool TPartXrefForm::SavePartXrefFile(const std::string& Title, bool SaveAs) {
     if (SaveAs || FPartXrefLibFilename.empty()) {
         TFileDialogOptions o;
         o.Title = Title;
-        o.InitialDir = ExtractFilePath(FPartXrefLibFilename);
-        o.FileName = AddDefaultXrefExt(ExtractFileName(FPartXrefLibFilename));
+        // Without a file yet, the board's name in the assembly folder.
+        const bool named = !FPartXrefLibFilename.empty();
+        o.InitialDir = named ? ExtractFilePath(FPartXrefLibFilename) : FDefaultDir;
+        const std::string name = named ? ExtractFileName(FPartXrefLibFilename) : FDefaultFileName;
+        o.FileName = name.empty() ? std::string() : AddDefaultXrefExt(name);
         o.Filter = "All Files (*.*)|*.*|Part Xref files (*" + FPartXrefExt + ")|*" + UpperCase(FPartXrefExt);
         o.FilterIndex = 2;
         const auto chosen = Prompts().SaveFile(o);
@@ -520,6 +525,7 @@ std::optional<std::string> RunXrefEditor(QWidget* owner, const TXrefEditRequest&
     for (const auto& p : request.Packages)
         form.FootprintHolder().Add(p);
     form.SetPartXrefLibFilename(request.FileName);
+    form.SetDefaultFileName(request.DefaultFileName, request.InitialDir);
     form.SetHelpFilename(request.HelpFile);
     form.SetXrefHelpTopic(request.HelpTopic);
     if (form.ShowModal() != mrOk) return std::nullopt;

@@ -25,6 +25,11 @@ class TPartXrefForm : public TModalForm {
     // Set by the caller before ShowModal; PartXrefLibFilename is read back after OK.
     std::string PartXrefLibFilename() const { return FPartXrefLibFilename; }
     void SetPartXrefLibFilename(const std::string& v) { FPartXrefLibFilename = v; }
+    // Without a file, a save proposes this name (without extension) in this folder.
+    void SetDefaultFileName(const std::string& Name, const std::string& Folder) {
+        FDefaultFileName = Name;
+        FDefaultDir = Folder;
+    }
     std::string PartXrefExt() const { return FPartXrefExt; }
     void SetPartXrefExt(const std::string& v) { FPartXrefExt = v; }
     std::string PartExt() const { return FPartExt; }
@@ -121,6 +126,9 @@ class TPartXrefForm : public TModalForm {
     std::vector<std::string> BoardPackages() const;
 
     std::string FPartXrefLibFilename, FPartXrefExt, FPartExt, FAssyExt;
+    std::string FDefaultFileName, FDefaultDir;
+    // The caption the caller gave, which the file's name follows.
+    std::string FCaption;
     TStringList FPartXrefLib, FFootprintHolder, FLogList;
     std::string FFootprintHeading = "IDF Package", FThreeDPartHeading = "Part File", FConfigHeading;
     bool FShowingAll = false;

@@ -16,6 +16,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
 #include "dialog/DialogUnits.h"
 #include "dialog/FormLauncher.h"
 #include "platform/SysUtils.h"
@@ -610,16 +614,28 @@ TEST_F(DialogTest, AssemblyFolderMustBeAnAbsoluteFolderThatCanBeCreated) {
         std::string Folder;
         std::string Message;
     };
-    // A file where the Auto Parts folder should go.
+    // A file where the Auto Parts folder should go, one where the assembly
+    // folder should go, and a folder that may not be written.
     Dir.Write("blocked/boardAutoParts", "x");
-    const Case cases[] = {
+    Dir.Write("afile", "x");
+    const std::string Locked = Dir.MakeDir("locked");
+    std::filesystem::permissions(Locked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool MayWriteAnyway = ::access(Locked.c_str(), W_OK) == 0; // the superuser may
+    std::vector<Case> cases = {
         {"relative/folder/", "No Drive specified in Assembly field"},
         {"/", "The Assembly folder cannot be the root folder"},
-        {Dir.Path() + "missing/deeper/",
-         "Could not create the Assembly folder " + Dir.Path() + "missing/deeper/"},
-        {Dir.Path() + "blocked/",
-         "Could not create the Auto Parts folder " + Dir.Path() + "blocked/boardAutoParts/"},
+        {Dir.Path() + "missing/deeper/", "Could not create the Assembly folder " + Dir.Path() +
+                                             "missing/deeper/ : the folder above it, " + Dir.Path() +
+                                             "missing/, does not exist"},
+        {Dir.Path() + "afile/",
+         "Could not create the Assembly folder " + Dir.Path() + "afile/ : a file of that name is in the way"},
+        {Dir.Path() + "blocked/", "Could not create the Auto Parts folder " + Dir.Path() +
+                                      "blocked/boardAutoParts/ : a file of that name is in the way"},
     };
+    if (!MayWriteAnyway)
+        cases.push_back({Locked + "out/", "Could not create the Assembly folder " + Locked +
+                                              "out/ : the folder " + Locked + " may not be written"});
     for (const Case& c : cases) {
         f.AssemblyPathEdit->setText(QString::fromStdString(c.Folder));
         Prompts->ExpectMessage(mrOk, c.Message, mtError);
@@ -631,6 +647,7 @@ TEST_F(DialogTest, AssemblyFolderMustBeAnAbsoluteFolderThatCanBeCreated) {
         EXPECT_EQ(f.FImportIDF->FErrorLog.Last(), c.Message) << c.Folder;
     }
     EXPECT_FALSE(DirectoryExists(Dir.Path() + "missing"));
+    std::filesystem::permissions(Locked, std::filesystem::perms::owner_all);
 
     // A folder without its trailing delimiter does not fuse with the names.
     f.AssemblyPathEdit->setText(QString::fromStdString(Dir.Path() + "out"));
@@ -811,6 +828,9 @@ TEST_F(DialogTest, EditorsAreOpenedWithTheDialogsDataAndTheirResultsTaken) {
     EXPECT_EQ(xr.XrefExt, ".xrf");
     EXPECT_EQ(xr.PartExt, ".VX_PRT");
     EXPECT_EQ(xr.Packages, (std::vector<std::string>{"SOIC8", "RES0603", "CAP0805"}));
+    // A new file is proposed under the board's name, in the assembly folder.
+    EXPECT_EQ(xr.DefaultFileName, "board");
+    EXPECT_EQ(xr.InitialDir, Text(f.AssemblyPathEdit));
     EXPECT_EQ(Text(f.XrefEdit), xref);
     // The look-up list holds the entries with a part.
     EXPECT_EQ(f.FPartXrefLookupList->ToVector(),

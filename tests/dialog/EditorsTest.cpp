@@ -277,6 +277,29 @@ TEST_F(EditorTest, XrefEditorSaveAsWritesEntriesInFileOrderAndCancelKeepsItOpen)
     EXPECT_TRUE(form.isVisible());
 }
 
+// Without a file, a save proposes the board's name (not a hidden ".xrf") in
+// the folder given; a cancelled Save As keeps the editor's own caption.
+TEST_F(EditorTest, XrefEditorProposesTheBoardsNameAndKeepsItsCaption) {
+    TPartXrefForm form;
+    form.setWindowTitle("IDF Package to Part Cross Reference");
+    form.SetReg(&reg);
+    form.SetPartXrefExt(".xrf");
+    form.SetDefaultFileName("board", dir.Path());
+    form.FootprintHolder().Add("C");
+    form.show();
+    prompts->ExpectSaveFile(std::nullopt);
+    form.SaveAsButton->click();
+    ASSERT_FALSE(prompts->History().empty());
+    EXPECT_EQ(prompts->History().back().Options.FileName, "board.xrf");
+    EXPECT_EQ(prompts->History().back().Options.InitialDir, dir.Path());
+    EXPECT_EQ(form.windowTitle().toStdString(), "IDF Package to Part Cross Reference");
+
+    prompts->ExpectSaveFile(dir.File("board.xrf"));
+    form.SaveAsButton->click();
+    EXPECT_EQ(dir.Read("board.xrf"), "C=\r\n");
+    EXPECT_EQ(form.windowTitle().toStdString(), "IDF Package to Part Cross Reference - board.xrf");
+}
+
 TEST_F(EditorTest, XrefEditorSortsByPartFileAndByConfiguration) {
     const std::string file = dir.Write(
         "parts.xrf", "R0603=/lib/r.VX_PRT|Small\r\nSOT23=/lib/a.VX_PRT\r\nQFN=/lib/q.VX_PRT|Big\r\n");
