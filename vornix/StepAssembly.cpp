@@ -449,11 +449,14 @@ void LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
             const auto args = Args(e.Body);
             if (args.size() >= 3 && coloured.count(OneRef(args[2]))) leftOut.insert(e.Id);
         }
-    // A style that overrides one left out goes too.
+    // A style that overrides one left out (OpenCASCADE writes a face's own
+    // colour so) stays as a style of its own, over the new colour.
     for (const TEntity& e : text.Entities())
-        if (e.Type == "OVER_RIDING_STYLED_ITEM") {
+        if (e.Type == "OVER_RIDING_STYLED_ITEM" && !leftOut.count(e.Id)) {
             const auto args = Args(e.Body);
-            if (args.size() >= 4 && leftOut.count(OneRef(args[3]))) leftOut.insert(e.Id);
+            if (args.size() >= 4 && leftOut.count(OneRef(args[3])))
+                rewritten[e.Id] = "STYLED_ITEM(" + std::string(args[0]) + "," + std::string(args[1]) + "," +
+                                  std::string(args[2]) + ")";
         }
     // The presentation entities still used: those the staying styles reach.
     std::unordered_set<int64_t> used;
@@ -465,8 +468,10 @@ void LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
         const int64_t id = stack.back();
         stack.pop_back();
         const TEntity* e = text.Find(id);
-        if (!e || !IsPresentation(e->Type) || !used.insert(id).second) continue;
-        for (int64_t ref : Refs(e->Body.substr(e->Body.find('('))))
+        if (!e || !IsPresentation(e->Type) || leftOut.count(id) || !used.insert(id).second) continue;
+        const auto own = rewritten.find(id);
+        const std::string_view body = own == rewritten.end() ? e->Body : std::string_view(own->second);
+        for (int64_t ref : Refs(body.substr(body.find('('))))
             stack.push_back(ref);
     }
     for (const TEntity& e : text.Entities()) {

@@ -38,7 +38,7 @@ std::shared_ptr<const std::string> PartText(const TLoadedFile& file) {
     const TStepExchange& exchange = StepExchange();
     // A document made here for the translation is closed when its handle goes.
     Handle(Standard_Transient) doc = file.Doc;
-    if (doc.IsNull()) doc = exchange.ShapeDocument(file.Shape, file.Name, file.Colour);
+    if (doc.IsNull()) doc = exchange.ShapeDocument(file.Shape, file.Name, file.Colour, {});
     std::ostringstream text;
     if (!exchange.Print(doc, text)) throw EOleException("Cannot translate " + file.Path + " to STEP");
     return std::make_shared<const std::string>(std::move(text).str());
@@ -109,7 +109,7 @@ std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::s
         if (!file->OwnText) {
             // Shapes beyond planes and cylinders go through OpenCASCADE's translator.
             const TStepExchange& exchange = StepExchange();
-            file->Doc = exchange.ShapeDocument(shape, name, colour);
+            file->Doc = exchange.ShapeDocument(shape, name, colour, faceColours);
             // The translated model goes into a stream of our own, so the path
             // is used byte for byte and every failure carries the system's reason.
             ReplaceFile(path, [&](std::ostream& out) { return exchange.Print(file->Doc, out); });

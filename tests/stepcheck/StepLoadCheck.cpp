@@ -62,19 +62,12 @@ std::vector<std::string> LoadCheckFailures(const std::string& path) {
 
 namespace {
 
-int ColourOf(const Handle(XCAFDoc_ColorTool) & colours, const TopoDS_Shape& shape) {
+// The surface colour of a shape or label ($00BBGGRR), else its general one;
+// -1 when it has none.
+template <class T> int ColourOf(const Handle(XCAFDoc_ColorTool) & colours, const T& shapeOrLabel) {
     Quantity_Color c;
-    if (!colours->GetColor(shape, XCAFDoc_ColorSurf, c) && !colours->GetColor(shape, XCAFDoc_ColorGen, c))
-        return -1;
-    double r, g, b;
-    c.Values(r, g, b, Quantity_TOC_sRGB);
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-    return byte(r) | (byte(g) << 8) | (byte(b) << 16);
-}
-
-int LabelColour(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label) {
-    Quantity_Color c;
-    if (!colours->GetColor(label, XCAFDoc_ColorSurf, c) && !colours->GetColor(label, XCAFDoc_ColorGen, c))
+    if (!colours->GetColor(shapeOrLabel, XCAFDoc_ColorSurf, c) &&
+        !colours->GetColor(shapeOrLabel, XCAFDoc_ColorGen, c))
         return -1;
     double r, g, b;
     c.Values(r, g, b, Quantity_TOC_sRGB);
@@ -105,7 +98,7 @@ std::map<std::string, std::map<int, int>> FaceColoursRead(const std::string& pat
             if (label.FindAttribute(TDataStd_Name::GetID(), attribute))
                 name = TCollection_AsciiString(attribute->Get()).ToCString();
             const TopoDS_Shape shape = shapes->GetShape(label);
-            const int own = LabelColour(colours, label);
+            const int own = ColourOf(colours, label);
             for (TopExp_Explorer solid(shape, TopAbs_SOLID); solid.More(); solid.Next()) {
                 const int solidColour = ColourOf(colours, solid.Current());
                 for (TopExp_Explorer face(solid.Current(), TopAbs_FACE); face.More(); face.Next()) {

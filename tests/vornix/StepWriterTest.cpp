@@ -4,11 +4,13 @@
 // text with every placement and colour.
 #include "VornixTestUtil.h"
 
+#include "tests/stepcheck/StepTextCheck.h"
 #include "vornix/StepText.h"
 #include "vornix/VornixInspect.h"
 #include "vornix/VornixModel.h"
 #include "vornix/VornixStep.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -23,6 +25,7 @@
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -33,6 +36,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -228,6 +232,52 @@ TEST(StepWriter, WiresWhoseEdgesComeScrambledAreChained) {
     vornix::WriteStepPart(file, "Scrambled", solid, -1);
     EXPECT_TRUE(WrittenByOwnWriter(file));
     ExpectReadsBack(file, props.Mass(), 1);
+}
+
+// A face in a colour of its own keeps it, whichever writer writes the part,
+// and in an assembly that shows the part in another colour.
+TEST(StepWriter, AFaceInAColourOfItsOwnKeepsItInThePartAndInARecolouredAssembly) {
+    TempDir folder;
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(3, 0, 0), 1, 1, 1).Shape();
+    TopoDS_Shape top;
+    for (TopExp_Explorer f(box, TopAbs_FACE); f.More(); f.Next())
+        if (BRepAdaptor_Surface(TopoDS::Face(f.Current())).Value(0, 0).Z() > 0.5) top = f.Current();
+    ASSERT_FALSE(top.IsNull());
+    TopoDS_Compound both;
+    BRep_Builder builder;
+    builder.MakeCompound(both);
+    builder.Add(both, BRepPrimAPI_MakeSphere(1).Shape());
+    builder.Add(both, box);
+    const struct {
+        const char* name;
+        TopoDS_Shape shape;
+        bool ownWriter;
+        std::map<int, int> faces; // colour: how many faces show it
+    } cases[] = {
+        {"Box", box, true, {{0x0000FF, 5}, {0x00FF00, 1}}},
+        {"BallAndBox", both, false, {{0x0000FF, 6}, {0x00FF00, 1}}},
+    };
+    auto root = NewRoot();
+    auto assembly = root->NewAssembly("Shown");
+    auto factory = Supports<IVXSession>(assembly)->GeometryFactory();
+    for (const auto& c : cases) {
+        const std::string file = folder.File(std::string(c.name) + ".VX_PRT");
+        vornix::WriteStepPart(file, c.name, c.shape, 0x0000FF, {{top, 0x00FF00}});
+        EXPECT_EQ(WrittenByOwnWriter(file), c.ownWriter) << c.name;
+        EXPECT_EQ(stepcheck::FaceColoursRead(file)[c.name], c.faces) << c.name;
+        assembly->RootOccurrence()
+            ->Occurrences()
+            ->Add(Variant(file), factory->CreateTranslation(0, 0, 0))
+            ->Colour(0x123456);
+    }
+    Supports<IVXSession>(assembly)->SaveAs(Variant(folder.Path()), "Shown");
+    const auto read = stepcheck::FaceColoursRead(folder.File("Shown.VX_ASM"));
+    for (const auto& c : cases) {
+        std::map<int, int> faces = c.faces;
+        faces[0x123456] = faces[0x0000FF];
+        faces.erase(0x0000FF);
+        EXPECT_EQ(read.at(c.name), faces) << c.name;
+    }
 }
 
 TEST(StepWriter, ShapesBeyondPlanesAndCylindersGoThroughTheTranslator) {
