@@ -63,19 +63,25 @@ class TShapeGrid {
 
     // Whether Test holds for any shape offered for P.
     template <class TTest> bool AnyAt(const TRealPoint& P, TTest Test) const {
+        return !EachAt(P, [&](size_t i) { return !Test(i); });
+    }
+
+    // Visit(i) for each shape offered for P (each once) while it gives
+    // true; false when a visit gave false.
+    template <class TVisit> bool EachAt(const TRealPoint& P, TVisit Visit) const {
         if (!std::isfinite(P.X) || !std::isfinite(P.Y)) {
             for (size_t i = 0; i < FCount; ++i)
-                if (Test(i)) return true;
-            return false;
+                if (!Visit(i)) return false;
+            return true;
         }
         for (size_t i : FEverywhere)
-            if (Test(i)) return true;
+            if (!Visit(i)) return false;
         if (FCells.empty() || P.X < FExtent.MinX || P.X > FExtent.MaxX || P.Y < FExtent.MinY ||
             P.Y > FExtent.MaxY)
-            return false;
+            return true;
         for (size_t i : FCells[static_cast<size_t>(Row(P.Y)) * FColumns + Column(P.X)])
-            if (Test(i)) return true;
-        return false;
+            if (!Visit(i)) return false;
+        return true;
     }
 
   private:
@@ -134,12 +140,20 @@ void TBoardMaterial::SetBoard(const TBoardOutlineObjectList& Board) {
 }
 
 void TBoardMaterial::AddCutAway(const TBoardOutlineObjectList& Shapes) {
+    AddShapes(Shapes, FCutAway);
+}
+
+void TBoardMaterial::AddSketchLoops(const TBoardOutlineObjectList& Shapes) {
+    AddShapes(Shapes, FSketchLoops);
+}
+
+void TBoardMaterial::AddShapes(const TBoardOutlineObjectList& Shapes, std::vector<TShape>& To) {
     for (const std::vector<int>& loop : Loops(Shapes)) {
         TBoardOutlineObjectList elements; // borrows them
         for (int i : loop)
             elements.Add(Shapes.GetRecord(i));
         TShape s = ShapeOf(elements);
-        if (s.Points.size() >= 3) FCutAway.push_back(std::move(s));
+        if (s.Points.size() >= 3) To.push_back(std::move(s));
     }
 }
 
@@ -188,14 +202,57 @@ std::vector<TBoardMaterial::THole> TBoardMaterial::PlaceHoles(const TBoardOutlin
     // box's centre, lies inside the shape's box grown by the gap Inside
     // allows: only those shapes are asked.
     const TShapeGrid cutAway(FCutAway, [&](size_t i) { return FTolerance + FCutAway[i].Sag + holeSag; });
+    // The sketch's loops a hole lies inside, or whose outline it crosses:
+    // a crossed loop's box, grown by half the hole's size, holds the hole's
+    // middle too.
+    double holeReach = 0;
+    for (const TShape& shape : shapes)
+        if (!shape.Points.empty())
+            holeReach = std::max({holeReach, (shape.MaxX - shape.MinX) / 2, (shape.MaxY - shape.MinY) / 2});
+    const TShapeGrid sketchLoops(
+        FSketchLoops, [&](size_t i) { return FTolerance + FSketchLoops[i].Sag + holeSag + holeReach; });
     for (size_t k = 0; k < shapes.size(); ++k) {
         const TShape& shape = shapes[k];
         if (shape.Points.size() < 3) continue;
         const TRealPoint middle{(shape.MinX + shape.MaxX) / 2, (shape.MinY + shape.MaxY) / 2};
         if (!MeetsBoard(shape))
             holes[k].Place = THolePlace::BesideBoard;
-        else if (cutAway.AnyAt(middle, [&](size_t i) { return Inside(shape, FCutAway[i]); }))
+        else if (cutAway.AnyAt(middle, [&](size_t i) { return Inside(shape, FCutAway[i]); }) ||
+                 InSketchCutAway(shape, middle, sketchLoops))
             holes[k].Place = THolePlace::InCutAway;
     }
     return holes;
+}
+
+int TBoardMaterial::SketchIslands() const {
+    const TShapeGrid loops(FSketchLoops, [&](size_t i) { return FTolerance + 2 * FSketchLoops[i].Sag; });
+    int islands = 0;
+    for (size_t k = 0; k < FSketchLoops.size(); ++k) {
+        const TShape& loop = FSketchLoops[k];
+        const TRealPoint middle{(loop.MinX + loop.MaxX) / 2, (loop.MinY + loop.MaxY) / 2};
+        int depth = 0;
+        loops.EachAt(middle, [&](size_t i) {
+            if (i != k && Inside(loop, FSketchLoops[i])) ++depth;
+            return true;
+        });
+        if (depth % 2 == 1) ++islands;
+    }
+    return islands;
+}
+
+template <class TGrid>
+bool TBoardMaterial::InSketchCutAway(const TShape& Hole, const TRealPoint& Middle, const TGrid& Loops) const {
+    // Nested loops of the sketch alternate: inside one loop is cut away,
+    // inside two an island of material, and so on. A hole that crosses a
+    // loop's outline has material on one side of it.
+    int depth = 0;
+    const bool crossesNone = Loops.EachAt(Middle, [&](size_t i) {
+        const TShape& loop = FSketchLoops[i];
+        if (Inside(Hole, loop)) {
+            ++depth;
+            return true;
+        }
+        return !PolygonsMeet(loop.Points, Hole.Points);
+    });
+    return crossesNone && depth % 2 == 1;
 }

@@ -178,7 +178,7 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
         for (int i = BoardElements; i < List.Count(); ++i)
             InSketch.AddFromRecord(*List.GetRecord(i));
         Feature = ExtrudeBoardOutline(Part, List);
-        if (Feature && !Feature->Failed()) Material.AddCutAway(InSketch);
+        if (Feature && !Feature->Failed()) Material.AddSketchLoops(InSketch);
     }
 
     if (Feature) {
@@ -201,6 +201,10 @@ void TVornixIdfImport::BuildPcbPart(bool aCloseWhenDone) {
     // never saved without its solid unless the error log says so.
     if (Feature && fBoardOutlineBody && Part->Bodies()->Count() == 0)
         LogError("Failed to get Board Outline Body");
+    // An island of board material inside a cut-out leaves the board part
+    // more than one body: said so.
+    if (const int Islands = Feature ? Material.SketchIslands() : 0; Islands > 0)
+        FImportIDF->WarningLog().Add("Board part of " + IntToStr(1 + Islands) + " bodies : " + Name);
     std::shared_ptr<IVXSession> Session = Supports<IVXSession>(Part);
     if (Session) {
         UpDateCaption("Saving PCB Part: " + Name);

@@ -74,3 +74,49 @@ TEST(BoardMaterial, HolesAreJudgedAgainstEveryShapeCutAwayAroundThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The loops of the board's own sketch nest: a cut-out from 10 to 90, an
+// island in it from 20 to 80 and a cut-out in the island from 40 to 60. A
+// hole is in material exactly where an even number of them lie around it,
+// and a hole over a loop's outline always meets material. One island.
+TEST(BoardMaterial, NestedSketchLoopsAlternateBetweenCutAwayAndIsland) {
+    TBoardMaterial material(1e-5);
+    material.SetBoard(*Square(0, 100));
+    auto loops = Square(10, 90);
+    for (double low : {20.0, 40.0}) {
+        auto inner = Square(low, 100 - low);
+        for (int i = 0; i < inner->Count(); ++i) {
+            inner->GetRecord(i)->LoopLabel = low == 20 ? 1 : 2;
+            loops->AddFromRecord(*inner->GetRecord(i));
+        }
+    }
+    material.AddSketchLoops(*loops);
+    EXPECT_EQ(material.SketchIslands(), 1);
+
+    const struct {
+        const char* What;
+        std::vector<double> Hole;
+        TPlace Place;
+    } cases[] = {
+        {"on the board", {5, 5, 1}, TPlace::OnBoard},
+        {"in the cut-out", {15, 50, 1}, TPlace::InCutAway},
+        {"on the island", {30, 50, 1}, TPlace::OnBoard},
+        {"in the island's cut-out", {50, 50, 1}, TPlace::InCutAway},
+        {"over the island's edge", {20, 50, 1}, TPlace::OnBoard},
+        {"over the island's cut-out's edge", {60, 50, 1}, TPlace::OnBoard},
+        {"larger than the island's cut-out", {50, 50, 15}, TPlace::OnBoard},
+    };
+    std::vector<std::vector<double>> list;
+    for (const auto& c : cases)
+        list.push_back(c.Hole);
+    const std::vector<TBoardMaterial::THole> placed = material.PlaceHoles(*Holes(list));
+    ASSERT_EQ(placed.size(), std::size(cases));
+    for (size_t k = 0; k < placed.size(); ++k) {
+        SCOPED_TRACE(cases[k].What);
+        EXPECT_EQ(placed[k].Place, cases[k].Place);
+    }
+}
+
+} // namespace

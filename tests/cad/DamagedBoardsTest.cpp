@@ -110,6 +110,16 @@ const DamagedBoard kBoards[] = {
     // package name are cleaned out of the file names like any character a
     // file name cannot hold.
     {"ctrlname", kBoard5030Cm3, {}, {}, {{"BO_X", 0.3}}},
+    // A cut-out inside a cut-out is an island of board material, with a
+    // cut-out of its own: nested loops alternate, board, cut-out, island,
+    // cut-out. A hole in the island is cut; holes in the cut-outs are not.
+    // The board part of two bodies is named.
+    {"island",
+     AreaCm3(50 * 40 - 20 * 20 + 10 * 10 - 4 * 4 - 2 * kPi * 0.25),
+     {},
+     {"Hole in material already cut away left out of PlatedPinHoles : 20, 20 {mm}",
+      "Hole in material already cut away left out of PlatedPinHoles : 12, 12 {mm}",
+      "Board part of 2 bodies : islandOutline"}},
     // Two closed slots under one loop label are two cut-outs.
     {"slots", AreaCm3(50 * 40 - 2 * 10 * 2), {}},
     // A round board of two half circles about centres 0.00004 mm apart,
