@@ -166,16 +166,20 @@ std::string TIdfImportFormV4::LibraryPackageName(const TIdfPartPlacementObject& 
         const TDataRec& rec = *place->Items(P.FPlaceSectionIndex);
         if (rec.PackageName == P.FPackageName) written = rec.WrittenPackageName();
     }
+    // Names that differ in letter case are packages of their own: the library's own
+    // spelling first, then the first that differs only in case, then the first of the
+    // same clean name.
     const TObjectList<TSection>& sections = FImportIDF->SectionList();
-    std::string sameClean;
+    std::string sameCase, sameClean;
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& section = *sections[i];
         if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
-        if (SameText(section.WrittenName(), written)) return written;
+        if (section.WrittenName() == written) return written;
+        if (sameCase.empty() && SameText(section.WrittenName(), written)) sameCase = section.WrittenName();
         if (sameClean.empty() && SameText(section.GeometryName(), P.FPackageName))
             sameClean = section.WrittenName();
     }
-    return sameClean.empty() ? written : sameClean;
+    return !sameCase.empty() ? sameCase : !sameClean.empty() ? sameClean : written;
 }
 
 void TIdfImportFormV4::AddActualPartsToPlacementList() {
@@ -188,6 +192,7 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
     const bool useXref = UseXrefCheckbox->isChecked();
     std::map<std::string, std::string> autoNames; // upper-cased auto-part name -> its spelling
     PartResolution::TAutoPartNames packageNames = AutoPartNames(library);
+    std::map<std::string, std::string> unlisted; // upper-cased package -> its first spelling
     FNumberedAutoParts.clear();
 
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
@@ -216,11 +221,16 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         p.FAutoPart = true;
         // A package whose library holds several outlines (told apart by part number) gets
         // one auto part per (package, part number) pair, built from the pair's own outline.
-        const std::string package = LibraryPackageName(p);
-        const bool byPair = library.UsesPairPart(package, p.FComment);
+        std::string package = LibraryPackageName(p);
+        // A package the library lacks is one package whatever the letter case of its
+        // placements.
+        if (!library.HasPackage(package))
+            package = unlisted.emplace(UpperCase(package), package).first->second;
+        const std::string partNumber = library.ListedPartNumber(package, p.FComment);
+        const bool byPair = library.UsesPairPart(package, partNumber);
         const bool namedAfterPackage = byPair || (p.FPartFolder.empty() && p.FPartName == p.FPackageName);
         if (byPair)
-            p.FPartName = PartResolution::PairPartName(p.FPackageName, p.FComment);
+            p.FPartName = PartResolution::PairPartName(p.FPackageName, partNumber);
         else if (library.HasSeveralEntries(package)) {
             // The list is prepared more than once a run: one warning is enough.
             const std::string warning = "Warning : No library outline for package " + p.FPackageName +
@@ -231,10 +241,11 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         // part: the later one's is numbered.
         if (namedAfterPackage) {
             std::string sharedWith;
-            p.FPartName = packageNames.NameFor(package, byPair ? p.FComment : "", p.FPartName, &sharedWith);
+            p.FPartName = packageNames.NameFor(package, byPair ? partNumber : "", p.FPartName, &sharedWith);
             if (!sharedWith.empty()) {
                 FNumberedAutoParts.insert(UpperCase(p.FPartName));
                 const std::string warning = "Warning : Auto part " + p.FPartName + " for package " + package +
+                                            (byPair ? " with part number " + partNumber : "") +
                                             ", as its name cleans to that of package " + sharedWith;
                 if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
             }
@@ -300,7 +311,8 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
         if (handled.count(UpperCase(p.FPartName))) continue;
         const std::string package = LibraryPackageName(p);
-        const bool byPair = library.UsesPairPart(package, p.FComment);
+        const std::string partNumber = library.ListedPartNumber(package, p.FComment);
+        const bool byPair = library.UsesPairPart(package, partNumber);
         // The first library entry of the package (and part number) in the file is the
         // part, whole, whether ELECTRICAL or MECHANICAL; a further one is left out, and
         // said so, never fused with it.
@@ -308,8 +320,8 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
         for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
             TSection& section = *FImportIDF->SectionList()[i];
             if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
-            if (!SameText(section.WrittenName(), package)) continue;
-            if (byPair && !SameText(section.PartNumber(), p.FComment)) continue;
+            if (section.WrittenName() != package) continue;
+            if (byPair && section.PartNumber() != partNumber) continue;
             if (!found) {
                 found = &section;
                 continue;
@@ -333,14 +345,13 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
 
 std::set<int> TIdfImportFormV4::LaterLibraryEntries() const {
     std::set<int> later;
-    std::set<std::string> seen; // upper-cased package and part number
+    std::set<std::string> seen; // package and part number
     const TObjectList<TSection>& sections = FImportIDF->SectionList();
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& s = *sections[i];
         if (s.SectType() != stELECTRICAL && s.SectType() != stMECHANICAL) continue;
         // A line break cannot occur in a name read from an IDF record.
-        if (!seen.insert(UpperCase(s.WrittenName()) + '\n' + UpperCase(s.PartNumber())).second)
-            later.insert(i);
+        if (!seen.insert(s.WrittenName() + '\n' + s.PartNumber()).second) later.insert(i);
     }
     return later;
 }

@@ -175,17 +175,30 @@ bool CheckIfPartExistsExt(const std::string& PartName, const TPartSearchOptions&
 }
 
 void TLibraryEntryIndex::Add(const std::string& PackageName, const std::string& PartNumber) {
-    FEntries[UpperCase(PackageName)].insert(UpperCase(PartNumber));
+    std::vector<std::string>& numbers = FEntries[PackageName];
+    if (std::find(numbers.begin(), numbers.end(), PartNumber) == numbers.end()) numbers.push_back(PartNumber);
 }
 
 bool TLibraryEntryIndex::HasSeveralEntries(const std::string& PackageName) const {
-    const auto it = FEntries.find(UpperCase(PackageName));
+    const auto it = FEntries.find(PackageName);
     return it != FEntries.end() && it->second.size() > 1;
 }
 
 bool TLibraryEntryIndex::HasEntry(const std::string& PackageName, const std::string& PartNumber) const {
-    const auto it = FEntries.find(UpperCase(PackageName));
-    return it != FEntries.end() && it->second.count(UpperCase(PartNumber)) > 0;
+    const auto it = FEntries.find(PackageName);
+    return it != FEntries.end() && std::any_of(it->second.begin(), it->second.end(),
+                                               [&](const std::string& n) { return SameText(n, PartNumber); });
+}
+
+std::string TLibraryEntryIndex::ListedPartNumber(const std::string& PackageName,
+                                                 const std::string& PartNumber) const {
+    const auto it = FEntries.find(PackageName);
+    if (it == FEntries.end()) return PartNumber;
+    const std::vector<std::string>& numbers = it->second;
+    if (std::find(numbers.begin(), numbers.end(), PartNumber) != numbers.end()) return PartNumber;
+    for (const std::string& n : numbers)
+        if (SameText(n, PartNumber)) return n;
+    return PartNumber;
 }
 
 std::string PairPartName(const std::string& PackageName, const std::string& PartNumber) {
@@ -199,7 +212,7 @@ void TAutoPartNames::Reserve(const std::string& CleanName) {
 std::string TAutoPartNames::NameFor(const std::string& Package, const std::string& PartNumber,
                                     const std::string& CleanName, std::string* NumberedBecauseOf) {
     // A line break cannot occur in a name read from an IDF record.
-    const std::string key = UpperCase(Package) + '\n' + UpperCase(PartNumber);
+    const std::string key = Package + '\n' + PartNumber;
     auto given = FByPackage.find(key);
     if (given == FByPackage.end()) {
         TGiven g{CleanName, ""};
@@ -212,7 +225,8 @@ std::string TAutoPartNames::NameFor(const std::string& Package, const std::strin
                 if (FOwner.count(upper) == 0 && FReserved.count(upper) == 0) break;
             }
         }
-        FOwner.emplace(UpperCase(g.Name), Package);
+        FOwner.emplace(UpperCase(g.Name),
+                       PartNumber.empty() ? Package : Package + " with part number " + PartNumber);
         given = FByPackage.emplace(key, std::move(g)).first;
     }
     if (NumberedBecauseOf) *NumberedBecauseOf = given->second.BecauseOf;

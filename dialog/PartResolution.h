@@ -66,23 +66,30 @@ struct TPartSearchOptions {
 bool CheckIfPartExistsExt(const std::string& PartName, const TPartSearchOptions& Options,
                           std::string& LibPath, std::string& Ext, std::string& FoundFile);
 
-// Which library outlines exist, by package (geometry) name and part number. A package
-// "has several entries" when its library sections carry more than one part number; then
-// each (package, part number) pair that a placement uses is built as its own auto part.
+// Which library outlines exist, by package name and part number as the library writes
+// them: names that differ in letter case are packages (and part numbers) of their own. A
+// package "has several entries" when its library sections carry more than one part
+// number; then each (package, part number) pair that a placement uses is built as its own
+// auto part.
 class TLibraryEntryIndex {
   public:
     void Add(const std::string& PackageName, const std::string& PartNumber);
     void Clear() { FEntries.clear(); }
+    bool HasPackage(const std::string& PackageName) const { return FEntries.count(PackageName) > 0; }
     bool HasSeveralEntries(const std::string& PackageName) const;
+    // The package has the part number, letter case aside.
     bool HasEntry(const std::string& PackageName, const std::string& PartNumber) const;
+    // The part number as the package's entries write it: the same spelling when one
+    // has it, else the first that differs from it only in letter case, else itself.
+    std::string ListedPartNumber(const std::string& PackageName, const std::string& PartNumber) const;
     // True when placements of this pair use an auto part of their own.
     bool UsesPairPart(const std::string& PackageName, const std::string& PartNumber) const {
         return HasSeveralEntries(PackageName) && HasEntry(PackageName, PartNumber);
     }
 
   private:
-    // upper-cased package name -> upper-cased part numbers
-    std::map<std::string, std::set<std::string>> FEntries;
+    // package name -> its part numbers, each once, in library order
+    std::map<std::string, std::vector<std::string>> FEntries;
 };
 
 // Name of the auto part of a (package, part number) pair: package + "_" + part number,
@@ -90,18 +97,18 @@ class TLibraryEntryIndex {
 std::string PairPartName(const std::string& PackageName, const std::string& PartNumber);
 
 // Auto part file names that never put two packages in one file. A package is
-// its name as written (letter case aside) with, when it is built once per
-// part number, the part number. It gets its clean name (the name made safe
-// for a file, as given) unless another package already has that name, letter
-// case aside; then it gets the first "<clean name>_<n>", n from 2, that no
-// package has and none is to get (Reserve).
+// its name as written with, when it is built once per part number, the part
+// number (names that differ in letter case are packages of their own). It gets its clean name (the name made
+// safe for a file, as given) unless another package already has that name, letter case aside; then it gets
+// the first "<clean name>_<n>", n from 2, that no package has and none is to get (Reserve).
 class TAutoPartNames {
   public:
     // A clean name that numbering never hands out.
     void Reserve(const std::string& CleanName);
     // The file name of the package, the same on every call. Numbered, when
-    // given, receives the package whose clean name it would have shared, or
-    // an empty text when the name is the clean one.
+    // given, receives the package (with its part number, when given) whose
+    // clean name it would have shared, or an empty text when the name is the
+    // clean one.
     std::string NameFor(const std::string& Package, const std::string& PartNumber,
                         const std::string& CleanName, std::string* NumberedBecauseOf = nullptr);
 
@@ -110,7 +117,7 @@ class TAutoPartNames {
         std::string Name;
         std::string BecauseOf;
     };
-    std::map<std::string, TGiven> FByPackage;  // upper-cased package and part number
+    std::map<std::string, TGiven> FByPackage;  // package and part number
     std::map<std::string, std::string> FOwner; // upper-cased name -> package as given
     std::set<std::string> FReserved;           // upper-cased
 };

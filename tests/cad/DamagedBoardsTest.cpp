@@ -164,6 +164,17 @@ const DamagedBoard kBoards[] = {
      {},
      {"Warning : Auto part A_B_2 for package A:B, as its name cleans to that of package A_B",
       "Warning : Auto part A_B_3 for package A*B, as its name cleans to that of package A_B"}},
+    // Package names (Box, BOX) and part numbers (pn1, PN1) that differ only
+    // in letter case are parts of their own, since file names compare
+    // without case: the later ones numbered, and said so. A placement of a
+    // spelling the library lacks (box) takes the library's first like it.
+    {"casealike",
+     kBoardCm3,
+     {},
+     {"Warning : Auto part BOX_2 for package BOX, as its name cleans to that of package Box",
+      "Warning : Auto part MULTI_PN1_2 for package MULTI with part number PN1, as its name cleans to that of "
+      "package MULTI with part number pn1"},
+     {{"BOX_2", 0.3}, {"Box", 0.032}, {"Box", 0.032}, {"MULTI_PN1_2", 0.108}, {"MULTI_pn1", 0.004}}},
     // OTHER_OUTLINE sections, one of each PCB feature and one of another
     // name, with every box they offer ticked: none becomes a feature of the
     // board part, and nothing is named as lost.

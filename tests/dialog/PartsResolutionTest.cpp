@@ -244,26 +244,43 @@ TEST(FileExistsRecursive, UnreadableFolderGivesOneLogLine) {
     EXPECT_EQ(log[1].rfind("Error in File Exists check for : /no/such/folder/, Error Code : ", 0), 0u);
 }
 
+// Package names and part numbers are the library's own spellings: names that
+// differ in letter case are packages (and part numbers) of their own; a part
+// number is looked up letter case aside, taking the library's spelling.
 TEST(LibraryEntryIndex, SeveralPartNumbersUnderOnePackage) {
     TLibraryEntryIndex idx;
     idx.Add("RECTMM", "R1");
     idx.Add("RECTMM", "C7");
-    idx.Add("rectmm", "r1"); // same pair again
+    idx.Add("RECTMM", "R1"); // same pair again
+    idx.Add("rectmm", "r1"); // another package
     idx.Add("CYL", "X");
     idx.Add("CYL", "x");
-    EXPECT_TRUE(idx.HasSeveralEntries("RectMM"));
-    EXPECT_FALSE(idx.HasSeveralEntries("CYL"));
+    idx.Add("BOX", "Y");
+    EXPECT_TRUE(idx.HasSeveralEntries("RECTMM"));
+    EXPECT_FALSE(idx.HasSeveralEntries("RectMM"));
+    EXPECT_FALSE(idx.HasSeveralEntries("rectmm"));
+    EXPECT_TRUE(idx.HasSeveralEntries("CYL"));
+    EXPECT_FALSE(idx.HasSeveralEntries("BOX"));
     EXPECT_FALSE(idx.HasSeveralEntries("NONE"));
+    EXPECT_TRUE(idx.HasPackage("rectmm"));
+    EXPECT_FALSE(idx.HasPackage("RectMM"));
     EXPECT_TRUE(idx.UsesPairPart("RECTMM", "c7"));
     EXPECT_FALSE(idx.UsesPairPart("RECTMM", "Z9"));
-    EXPECT_FALSE(idx.UsesPairPart("CYL", "X"));
+    EXPECT_TRUE(idx.UsesPairPart("CYL", "X"));
+    EXPECT_FALSE(idx.UsesPairPart("BOX", "Y"));
+    EXPECT_EQ(idx.ListedPartNumber("RECTMM", "c7"), "C7");
+    EXPECT_EQ(idx.ListedPartNumber("CYL", "x"), "x");
+    EXPECT_EQ(idx.ListedPartNumber("CYL", "X"), "X");
+    EXPECT_EQ(idx.ListedPartNumber("RECTMM", "Z9"), "Z9");
+    EXPECT_EQ(idx.ListedPartNumber("NONE", "q"), "q");
     EXPECT_EQ(PairPartName("RECTMM", "R/1:a"), "RECTMM_R_1_a");
 }
 
 // Packages told apart by their names as written never share a file name:
 // the first keeps the clean name, later ones are numbered past every name a
 // package has or is to get; the same package (letter case aside, with the
-// same part number) always gets its first answer.
+// same part number) always gets its first answer; names that differ only in
+// letter case are packages of their own, and so are part numbers.
 TEST(AutoPartNames, PackagesThatCleanAlikeGetNumberedNames) {
     TAutoPartNames names;
     names.Reserve("A_B");
@@ -277,11 +294,13 @@ TEST(AutoPartNames, PackagesThatCleanAlikeGetNumberedNames) {
     } kCases[] = {
         {"A_B", "", "A_B", "A_B", ""},
         {"A:B", "", "A_B", "A_B_3", "A_B"},
-        {"a:b", "", "a_b", "A_B_3", "A_B"},
-        {"a*b", "", "a_b", "a_b_4", "A_B"},
+        {"A:B", "", "A_B", "A_B_3", "A_B"},
+        {"a:b", "", "a_b", "a_b_4", "A_B"},
+        {"a*b", "", "a_b", "a_b_5", "A_B"},
         {"A_B_2", "", "A_B_2", "A_B_2", ""},
         {"A:B", "P1", "A_B_P1", "A_B_P1", ""},
-        {"A*B", "P1", "A_B_P1", "A_B_P1_2", "A:B"},
+        {"A*B", "P1", "A_B_P1", "A_B_P1_2", "A:B with part number P1"},
+        {"A:B", "p1", "A_B_p1", "A_B_p1_3", "A:B with part number P1"},
     };
     for (const auto& c : kCases) {
         std::string because = "unset";
