@@ -434,20 +434,27 @@ class TProductIdSet {
     std::unordered_set<std::string> FUsed;
 };
 
-// A part shown in another colour: the styles of the items that colour goes
-// on are left out, with every presentation entity only they use; the
-// colours of anything else (faces in colours of their own) stay. The
-// presentation representations keep the styles that stay, or go.
-void LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
-                       std::unordered_map<int64_t, std::string>& rewritten) {
+// A part shown in another colour: the styles of the part's own colour on the
+// items that colour goes on are left out, with every presentation entity
+// only they use; the colours its features gave (under the style name
+// steptext::kOwnColourStyle) and those of anything else (faces in colours of
+// their own) stay. The presentation representations keep the styles that
+// stay, or go. Gives the items that keep a colour of their own.
+std::unordered_set<int64_t> LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
+                                              std::unordered_map<int64_t, std::string>& rewritten) {
     std::unordered_set<int64_t> coloured;
     for (const auto& [item, context] : text.Coloured)
         coloured.insert(item);
-    std::unordered_set<int64_t> leftOut;
+    const std::string ownStyle = steptext::String(steptext::kOwnColourStyle);
+    std::unordered_set<int64_t> leftOut, keepTheirs;
     for (const TEntity& e : text.Entities())
         if (e.Type == "STYLED_ITEM" || e.Type == "OVER_RIDING_STYLED_ITEM") {
             const auto args = Args(e.Body);
-            if (args.size() >= 3 && coloured.count(OneRef(args[2]))) leftOut.insert(e.Id);
+            if (args.size() < 3 || !coloured.count(OneRef(args[2]))) continue;
+            if (args[0] == ownStyle)
+                keepTheirs.insert(OneRef(args[2]));
+            else
+                leftOut.insert(e.Id);
         }
     // A style that overrides one left out (OpenCASCADE writes a face's own
     // colour so) stays as a style of its own, over the new colour.
@@ -491,6 +498,7 @@ void LeaveOutOwnColour(const TPartText& text, std::vector<bool>& drop,
             rewritten[e.Id] = std::string(e.Type) + "(" + std::string(args[0]) + ",(" + kept + ")," +
                               std::string(args[2]) + ")";
     }
+    return keepTheirs;
 }
 
 TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicationContext,
@@ -529,7 +537,8 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         if (e.Type == "APPLICATION_PROTOCOL_DEFINITION") drop[e.Id] = true;
     }
     const bool recoloured = part.Colour >= 0 && !text.Coloured.empty();
-    if (recoloured) LeaveOutOwnColour(text, drop, rewritten);
+    std::unordered_set<int64_t> keepTheirs;
+    if (recoloured) keepTheirs = LeaveOutOwnColour(text, drop, rewritten);
     // The top product is named after its file; every product copied gets an
     // id of its own.
     for (const TEntity& e : text.Entities()) {
@@ -549,7 +558,7 @@ TCopied CopyPart(TEntityWriter& w, const TAssemblyPart& part, int64_t applicatio
         // One presentation for each context the coloured items are in.
         std::map<int64_t, std::vector<int64_t>> byContext;
         for (const auto& [item, context] : text.Coloured)
-            byContext[context].push_back(item + offset);
+            if (!keepTheirs.count(item)) byContext[context].push_back(item + offset);
         for (const auto& [context, items] : byContext)
             steptext::WriteColour(w, items, part.Colour, context + offset);
     }

@@ -15,7 +15,8 @@ namespace vornix {
 
 // One product of the assembly: the STEP text of a part or assembly file
 // (AP214, centimetres), shown in its own colours (-1) or in one colour
-// ($00BBGGRR), its top product named after the file.
+// ($00BBGGRR) in place of the part's own (the colours its features gave its
+// solids and faces stay), its top product named after the file.
 struct TAssemblyPart {
     std::shared_ptr<const std::string> Text;
     int Colour = -1;

@@ -20,6 +20,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vornix {
@@ -167,7 +168,7 @@ class TBrepWriter {
   public:
     explicit TBrepWriter(TEntityWriter& w) : W(w) {}
 
-    // Face numbers are kept for the faces in 'wanted'.
+    // Entity numbers are kept for the faces and solids in 'wanted'.
     void Keep(const TopTools_IndexedMapOfShape& wanted) {
         FWanted = &wanted;
         FWantedIds.assign(static_cast<size_t>(wanted.Extent()), 0);
@@ -184,7 +185,10 @@ class TBrepWriter {
             faces += (faces.empty() ? "" : ",") + Ref(id);
         }
         const int64_t shell = W.Add("CLOSED_SHELL('',(" + faces + "))");
-        return W.Add("MANIFOLD_SOLID_BREP(''," + Ref(shell) + ")");
+        const int64_t id = W.Add("MANIFOLD_SOLID_BREP(''," + Ref(shell) + ")");
+        if (FWanted)
+            if (const int k = FWanted->FindIndex(solid); k > 0) FWantedIds[static_cast<size_t>(k - 1)] = id;
+        return id;
     }
 
   private:
@@ -291,34 +295,34 @@ bool CanWriteBrep(const TopoDS_Shape& shape) {
 }
 
 std::vector<int64_t> WriteSolids(TEntityWriter& w, const TopoDS_Shape& shape,
-                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* faceIds) {
+                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* shapeIds) {
     std::vector<int64_t> solids;
     if (shape.IsNull()) return solids;
     TBrepWriter writer(w);
     TopTools_IndexedMapOfShape wanted;
-    if (faceIds) {
-        for (const auto& [face, id] : *faceIds)
-            wanted.Add(face);
+    if (shapeIds) {
+        for (const auto& [wantedShape, id] : *shapeIds)
+            wanted.Add(wantedShape);
         writer.Keep(wanted);
     }
     for (TopExp_Explorer s(shape, TopAbs_SOLID); s.More(); s.Next())
         solids.push_back(writer.Solid(s.Current()));
-    if (faceIds)
-        for (auto& [face, id] : *faceIds)
-            id = writer.KeptIds()[static_cast<size_t>(wanted.FindIndex(face) - 1)];
+    if (shapeIds)
+        for (auto& [wantedShape, id] : *shapeIds)
+            id = writer.KeptIds()[static_cast<size_t>(wanted.FindIndex(wantedShape) - 1)];
     return solids;
 }
 
 void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour,
-                   const std::vector<std::pair<TopoDS_Shape, int>>& faceColours) {
+                   const std::vector<std::pair<TopoDS_Shape, int>>& ownColours) {
     steptext::WriteHeader(out, name, "Vornix part");
     TEntityWriter w(out);
     const steptext::TProductIds ids = steptext::WriteProduct(w, steptext::WriteApplicationContext(w), name);
     const int64_t origin = w.Axis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
-    std::vector<std::pair<TopoDS_Shape, int64_t>> faceIds;
-    for (const auto& [face, faceColour] : faceColours)
-        faceIds.emplace_back(face, 0);
-    const std::vector<int64_t> solids = WriteSolids(w, shape, &faceIds);
+    std::vector<std::pair<TopoDS_Shape, int64_t>> shapeIds;
+    for (const auto& [own, ownColour] : ownColours)
+        shapeIds.emplace_back(own, 0);
+    const std::vector<int64_t> solids = WriteSolids(w, shape, &shapeIds);
     std::string items = Ref(origin);
     for (int64_t s : solids)
         items += "," + Ref(s);
@@ -326,14 +330,17 @@ void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shap
           std::string(solids.empty() ? "SHAPE_REPRESENTATION" : "ADVANCED_BREP_SHAPE_REPRESENTATION") +
               "('',(" + items + ")," + Ref(ids.Context) + ")");
     steptext::WriteContext(w, ids.Context);
-    std::vector<std::pair<int64_t, int>> styled;
+    std::vector<std::pair<int64_t, int>> own;
+    std::set<int64_t> ownItems;
+    for (size_t k = 0; k < ownColours.size(); ++k)
+        if (shapeIds[k].second && ownColours[k].second >= 0 && ownItems.insert(shapeIds[k].second).second)
+            own.emplace_back(shapeIds[k].second, ownColours[k].second & 0xFFFFFF);
+    std::vector<std::pair<int64_t, int>> part;
     if (colour >= 0)
         for (int64_t solid : solids)
-            styled.emplace_back(solid, colour);
-    for (size_t k = 0; k < faceColours.size(); ++k)
-        if (faceIds[k].second && faceColours[k].second >= 0)
-            styled.emplace_back(faceIds[k].second, faceColours[k].second & 0xFFFFFF);
-    steptext::WriteColours(w, styled, ids.Context);
+            if (!ownItems.count(solid)) part.emplace_back(solid, colour);
+    steptext::WriteColours(w, part, ids.Context);
+    steptext::WriteColours(w, own, ids.Context, steptext::kOwnColourStyle);
     steptext::WriteTrailer(out);
 }
 

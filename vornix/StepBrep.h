@@ -27,16 +27,17 @@ struct TCannotWriteBrep : std::runtime_error {
 };
 
 // Writes each solid of the shape as a MANIFOLD_SOLID_BREP; gives their
-// numbers, and the numbers of the faces asked for in faceIds (the face's
-// ADVANCED_FACE, 0 for one not written).
+// numbers, and the numbers of the faces and solids asked for in shapeIds (0
+// for one not written).
 std::vector<int64_t> WriteSolids(steptext::TEntityWriter& w, const TopoDS_Shape& shape,
-                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* faceIds = nullptr);
+                                 std::vector<std::pair<TopoDS_Shape, int64_t>>* shapeIds = nullptr);
 
 // A part file: the product of that name holding the shape's solids, in
 // centimetres. The part's colour ($00BBGGRR, -1 none) styles its solids;
-// faces in colours of their own are styled each on its own, over it (an
-// assembly that shows the part in another colour replaces the solids' only).
+// solids and faces in colours of their own (a feature's) are styled apart,
+// under the style name steptext::kOwnColourStyle: an assembly that shows the
+// part in another colour replaces the part's colour and keeps those.
 void WritePartText(std::ostream& out, const std::string& name, const TopoDS_Shape& shape, int colour,
-                   const std::vector<std::pair<TopoDS_Shape, int>>& faceColours = {});
+                   const std::vector<std::pair<TopoDS_Shape, int>>& ownColours = {});
 
 } // namespace vornix

@@ -41,10 +41,10 @@ struct TStepExchange {
     // "" when done, else why the file cannot be used.
     std::string (*Read)(const std::string& path, TLoadedFile& file);
     // A document holding one shape under its name, in its colour (-1: none),
-    // some of its faces in colours of their own.
+    // some of its solids and faces in colours of their own.
     Handle(Standard_Transient) (*ShapeDocument)(const TopoDS_Shape& shape, const std::string& name,
                                                 int colour,
-                                                const std::vector<std::pair<TopoDS_Shape, int>>& faceColours);
+                                                const std::vector<std::pair<TopoDS_Shape, int>>& ownColours);
     // The document translated into STEP AP214 in centimetres; false when it
     // cannot be translated.
     bool (*Print)(const Handle(Standard_Transient) & doc, std::ostream& out);

@@ -192,7 +192,8 @@ void WriteColour(TEntityWriter& w, const std::vector<int64_t>& items, int colour
     WriteColours(w, styled, context);
 }
 
-void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context) {
+void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context,
+                  const char* styleName) {
     if (items.empty()) return;
     std::map<int, int64_t> assignments; // by colour
     std::string styled;
@@ -209,7 +210,8 @@ void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& 
             const int64_t usage = w.Add("SURFACE_STYLE_USAGE(.BOTH.," + Ref(side) + ")");
             assignment = w.Add("PRESENTATION_STYLE_ASSIGNMENT((" + Ref(usage) + "))");
         }
-        const int64_t id = w.Add("STYLED_ITEM('color',(" + Ref(assignment) + ")," + Ref(item) + ")");
+        const int64_t id =
+            w.Add("STYLED_ITEM(" + String(styleName) + ",(" + Ref(assignment) + ")," + Ref(item) + ")");
         styled += (styled.empty() ? "" : ",") + Ref(id);
     }
     w.Add("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(" + styled + ")," + Ref(context) +

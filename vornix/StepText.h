@@ -70,7 +70,12 @@ void WriteContext(TEntityWriter& w, int64_t id);
 // The presentation of items in one colour ($00BBGGRR bytes, sRGB).
 void WriteColour(TEntityWriter& w, const std::vector<int64_t>& items, int colour, int64_t context);
 // The presentation of items each in its colour, in one presentation
-// representation of the context (nothing when there are none).
-void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context);
+// representation of the context (nothing when there are none), the styles
+// under the given name.
+void WriteColours(TEntityWriter& w, const std::vector<std::pair<int64_t, int>>& items, int64_t context,
+                  const char* styleName = "color");
+// The style name of the colours a part's features give its solids and faces,
+// which a colour the part is shown in does not replace.
+inline constexpr const char* kOwnColourStyle = "feature color";
 
 } // namespace vornix::steptext

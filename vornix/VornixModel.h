@@ -171,9 +171,9 @@ class TVxPart : public TVxDocument,
 
     // The whole part: every body's solid in one compound (null when empty).
     TopoDS_Shape Shape() const;
-    // The colours of its faces that its features give them, the later
-    // feature's over the earlier's.
-    std::vector<std::pair<TopoDS_Shape, int>> FaceColours() const;
+    // The colours its features give its solids (a boss's body) and faces (a
+    // cut's walls), the later feature's over the earlier's.
+    std::vector<std::pair<TopoDS_Shape, int>> OwnColours() const;
 
     int FColour = vxNoColour;
     std::vector<std::shared_ptr<TVxBody>> FBodies;

@@ -593,7 +593,8 @@ class TWallFinder {
 
 } // namespace
 
-std::vector<std::pair<TopoDS_Shape, int>> TVxPart::FaceColours() const {
+std::vector<std::pair<TopoDS_Shape, int>> TVxPart::OwnColours() const {
+    std::vector<std::pair<TopoDS_Shape, int>> out;
     TopTools_IndexedMapOfShape faces;
     for (const auto& body : FBodies)
         TopExp::MapShapes(body->Shape(), TopAbs_FACE, faces);
@@ -601,8 +602,11 @@ std::vector<std::pair<TopoDS_Shape, int>> TVxPart::FaceColours() const {
     for (const auto& feature : FFeatures) {
         if (feature->FColour == vxNoColour || feature->FFailed) continue;
         if (const auto body = feature->FBody.lock()) {
+            for (TopExp_Explorer solid(body->Shape(), TopAbs_SOLID); solid.More(); solid.Next())
+                out.emplace_back(solid.Current(), feature->FColour);
+            // Walls cut into it earlier do not show through.
             for (TopExp_Explorer f(body->Shape(), TopAbs_FACE); f.More(); f.Next())
-                colours[static_cast<size_t>(faces.FindIndex(f.Current()) - 1)] = feature->FColour;
+                colours[static_cast<size_t>(faces.FindIndex(f.Current()) - 1)] = vxNoColour;
         } else if (feature->FWalls) {
             const TWallFinder walls(*feature->FWalls);
             for (int k = 1; k <= faces.Extent(); ++k)
@@ -610,7 +614,6 @@ std::vector<std::pair<TopoDS_Shape, int>> TVxPart::FaceColours() const {
                     colours[static_cast<size_t>(k - 1)] = feature->FColour;
         }
     }
-    std::vector<std::pair<TopoDS_Shape, int>> out;
     for (int k = 1; k <= faces.Extent(); ++k)
         if (colours[static_cast<size_t>(k - 1)] != vxNoColour)
             out.emplace_back(faces(k), colours[static_cast<size_t>(k - 1)]);
@@ -618,7 +621,7 @@ std::vector<std::pair<TopoDS_Shape, int>> TVxPart::FaceColours() const {
 }
 
 void TVxPart::WriteFile(const std::string& path) {
-    auto written = WriteStepPart(path, FName, Shape(), FColour, FaceColours());
+    auto written = WriteStepPart(path, FName, Shape(), FColour, OwnColours());
     // Placing the file later in this session needs no reading.
     if (auto root = Owner()) root->Remember(written);
 }

@@ -93,13 +93,13 @@ std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path) {
 
 std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
                                            const TopoDS_Shape& shape, int colour,
-                                           const std::vector<std::pair<TopoDS_Shape, int>>& faceColours) {
+                                           const std::vector<std::pair<TopoDS_Shape, int>>& ownColours) {
     auto file = std::make_shared<TLoadedFile>();
     try {
         if (CanWriteBrep(shape)) {
             try {
                 ReplaceFile(path, [&](std::ostream& out) {
-                    WritePartText(out, name, shape, colour, faceColours);
+                    WritePartText(out, name, shape, colour, ownColours);
                     return true;
                 });
                 file->OwnText = true;
@@ -109,7 +109,7 @@ std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::s
         if (!file->OwnText) {
             // Shapes beyond planes and cylinders go through OpenCASCADE's translator.
             const TStepExchange& exchange = StepExchange();
-            file->Doc = exchange.ShapeDocument(shape, name, colour, faceColours);
+            file->Doc = exchange.ShapeDocument(shape, name, colour, ownColours);
             // The translated model goes into a stream of our own, so the path
             // is used byte for byte and every failure carries the system's reason.
             ReplaceFile(path, [&](std::ostream& out) { return exchange.Print(file->Doc, out); });

@@ -38,11 +38,12 @@ bool WrittenByUs(const std::string& path);
 // that the caller names the file as it sees fit.
 std::shared_ptr<TLoadedFile> ReadStepFile(const std::string& path);
 
-// Writes a part in its colour (-1: none), some of its faces in colours of
-// their own; gives what was written, as reading the file would give it.
+// Writes a part in its colour (-1: none), some of its solids and faces in
+// colours of their own; gives what was written, as reading the file would
+// give it.
 std::shared_ptr<TLoadedFile> WriteStepPart(const std::string& path, const std::string& name,
                                            const TopoDS_Shape& shape, int colour,
-                                           const std::vector<std::pair<TopoDS_Shape, int>>& faceColours = {});
+                                           const std::vector<std::pair<TopoDS_Shape, int>>& ownColours = {});
 
 struct TPlacedFile {
     std::shared_ptr<TLoadedFile> File;

@@ -32,10 +32,11 @@ TEST_F(FeatureColours, KeepoutOutlineAndHoleWallsKeepTheirColoursInThePartAndThe
     const int Blue = 0xFF0000; // the board part's own colour
     ASSERT_EQ(std::set<int>({Keepout, Outline, Copper, Pcb, Blue}).size(), 5u);
 
-    // The text: the part's colour on its solids, the features' on faces.
+    // The text: the part's colour and the features' on their solids, the
+    // holes' on their walls.
     const auto Styled = stepcheck::StyledColours(ReadFileText(Dialog->FBoardPartFilename));
-    EXPECT_EQ(Styled.at("MANIFOLD_SOLID_BREP"), std::set<int>{Blue});
-    EXPECT_EQ(Styled.at("ADVANCED_FACE"), std::set<int>({Keepout, Outline, Copper, Pcb}));
+    EXPECT_EQ(Styled.at("MANIFOLD_SOLID_BREP"), std::set<int>({Blue, Keepout, Outline}));
+    EXPECT_EQ(Styled.at("ADVANCED_FACE"), std::set<int>({Copper, Pcb}));
 
     // As OpenCASCADE reads them: each face's colour, in the part and in the
     // assembly, where the board's own colour is the table's "PCB".

@@ -139,16 +139,16 @@ std::string Read(const std::string& path, TLoadedFile& file) {
 }
 
 Handle(Standard_Transient) ShapeDocument(const TopoDS_Shape& shape, const std::string& name, int colour,
-                                         const std::vector<std::pair<TopoDS_Shape, int>>& faceColours) {
+                                         const std::vector<std::pair<TopoDS_Shape, int>>& ownColours) {
     Handle(TXcafDocument) doc = NewDocument();
     const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Doc->Main());
     const Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Doc->Main());
     doc->Label = shapes->AddShape(shape, Standard_False);
     SetName(doc->Label, name);
     if (colour >= 0) colours->SetColor(doc->Label, ColourFromTColor(colour), XCAFDoc_ColorSurf);
-    for (const auto& [face, faceColour] : faceColours) {
-        const TDF_Label sub = faceColour >= 0 ? shapes->AddSubShape(doc->Label, face) : TDF_Label();
-        if (!sub.IsNull()) colours->SetColor(sub, ColourFromTColor(faceColour), XCAFDoc_ColorSurf);
+    for (const auto& [own, ownColour] : ownColours) {
+        const TDF_Label sub = ownColour >= 0 ? shapes->AddSubShape(doc->Label, own) : TDF_Label();
+        if (!sub.IsNull()) colours->SetColor(sub, ColourFromTColor(ownColour), XCAFDoc_ColorSurf);
     }
     return doc;
 }
