@@ -20,6 +20,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/BenchBoards.h"
 #include "platform/SysUtils.h"
 #include "tests/runner/ImportRunner.h"
 
@@ -28,10 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int PackageCount = 50;
-
-std::string Number(double v) {
-    return FormatFloat("0.000", v);
-}
 
 std::string GenerateBoard(int Placements) {
     std::string s;
@@ -50,19 +47,10 @@ std::string GenerateBoard(int Placements) {
         const long long d = (static_cast<long long>(i) * step) % Placements;
         const double x = 5.0 + (i % 300) * 3.3, y = 5.0 + (i / 300) * 3.3 / (1 + Placements / 90000);
         s += "\"PKG_" + std::to_string(d % PackageCount) + "\" PN U" + std::to_string(d) + "\n";
-        s += Number(x) + " " + Number(y) + " 0.0 " + Number((i % 4) * 90.0) + (i % 3 ? " TOP" : " BOTTOM") +
-             " PLACED\n";
+        s += BenchNumber(x) + " " + BenchNumber(y) + " 0.0 " + BenchNumber((i % 4) * 90.0) +
+             (i % 3 ? " TOP" : " BOTTOM") + " PLACED\n";
     }
     s += ".END_PLACEMENT\n";
-    return s;
-}
-
-std::string GenerateLibrary() {
-    std::string s = ".HEADER\nLIBRARY_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n.END_HEADER\n";
-    for (int p = 0; p < PackageCount; ++p) {
-        s += ".ELECTRICAL\n\"PKG_" + std::to_string(p) + "\" PN MM " + Number(1.0 + p % 9) + "\n";
-        s += "0 -1.0 -0.5 0\n0 1.0 -0.5 0\n0 1.0 0.5 0\n0 -1.0 0.5 0\n0 -1.0 -0.5 0\n.END_ELECTRICAL\n";
-    }
     return s;
 }
 
@@ -71,7 +59,7 @@ std::string WriteBoard(int Placements, const fs::path& Folder) {
     fs::create_directories(Folder);
     const fs::path Board = Folder / ("placements" + std::to_string(Placements) + ".emn");
     std::ofstream(Board, std::ios::binary) << GenerateBoard(Placements);
-    std::ofstream(fs::path(Board).replace_extension(".emp"), std::ios::binary) << GenerateLibrary();
+    std::ofstream(fs::path(Board).replace_extension(".emp"), std::ios::binary) << BenchLibrary(PackageCount);
     return Board.string();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommonObjects/IDFfile.h"
+#include "bench/BenchBoards.h"
 #include "platform/SysUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr int HoleCount = 50000;
 constexpr int PlacementCount = 5000;
 constexpr int PackageCount = 100;
-
-std::string Number(double v) {
-    return FormatFloat("0.000", v);
-}
 
 std::string GenerateBoard() {
     std::string s;
@@ -28,8 +25,8 @@ std::string GenerateBoard() {
         ".BOARD_OUTLINE ECAD\n1.6\n0 0.0 0.0 0\n0 400.0 0.0 0\n0 400.0 300.0 0\n0 0.0 300.0 0\n0 0.0 0.0 0\n";
     for (int c = 1; c <= 20; ++c) {
         const double x = 10.0 + 18.0 * c, y = 150.0;
-        s += std::to_string(c) + " " + Number(x) + " " + Number(y) + " 0\n";
-        s += std::to_string(c) + " " + Number(x + 2.0) + " " + Number(y) + " 360\n";
+        s += std::to_string(c) + " " + BenchNumber(x) + " " + BenchNumber(y) + " 0\n";
+        s += std::to_string(c) + " " + BenchNumber(x + 2.0) + " " + BenchNumber(y) + " 360\n";
     }
     s += ".END_BOARD_OUTLINE\n";
     s += ".PLACE_KEEPOUT MCAD\nTOP 5.0\n0 10.0 10.0 0\n0 50.0 10.0 0\n0 50.0 50.0 0\n0 10.0 10.0 0\n"
@@ -37,8 +34,9 @@ std::string GenerateBoard() {
     s += ".DRILLED_HOLES\n";
     for (int i = 0; i < HoleCount; ++i) {
         const double x = 5.0 + (i % 250) * 1.5, y = 5.0 + (i / 250) * 1.4;
-        s += Number(0.8 + (i % 5) * 0.1) + " " + Number(x) + " " + Number(y) + (i % 7 ? " PTH" : " NPTH") +
-             " U" + std::to_string(i / 16) + (i % 11 ? " PIN" : " VIA") + " ECAD\n";
+        s += BenchNumber(0.8 + (i % 5) * 0.1) + " " + BenchNumber(x) + " " + BenchNumber(y) +
+             (i % 7 ? " PTH" : " NPTH") + " U" + std::to_string(i / 16) + (i % 11 ? " PIN" : " VIA") +
+             " ECAD\n";
     }
     s += ".END_DRILLED_HOLES\n";
     s += ".PLACEMENT\n";
@@ -46,26 +44,17 @@ std::string GenerateBoard() {
         const double x = 5.0 + (i % 100) * 3.9, y = 5.0 + (i / 100) * 5.8;
         s += "\"PKG_" + std::to_string(i % PackageCount) + "\" \"PN " + std::to_string(i % 37) + "\" R" +
              std::to_string(i) + "\n";
-        s += Number(x) + " " + Number(y) + " 0.0 " + Number((i % 8) * 45.0) + (i % 3 ? " TOP" : " BOTTOM") +
-             " PLACED\n";
+        s += BenchNumber(x) + " " + BenchNumber(y) + " 0.0 " + BenchNumber((i % 8) * 45.0) +
+             (i % 3 ? " TOP" : " BOTTOM") + " PLACED\n";
     }
     s += ".END_PLACEMENT\n";
-    return s;
-}
-
-std::string GenerateLibrary() {
-    std::string s = ".HEADER\nLIBRARY_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n.END_HEADER\n";
-    for (int p = 0; p < PackageCount; ++p) {
-        s += ".ELECTRICAL\n\"PKG_" + std::to_string(p) + "\" PN MM " + Number(1.0 + p % 9) + "\n";
-        s += "0 -1.0 -0.5 0\n0 1.0 -0.5 0\n0 1.0 0.5 0\n0 1.5 0.0 90\n0 -1.0 -0.5 0\n.END_ELECTRICAL\n";
-    }
     return s;
 }
 
 void BM_ReadBoardAndLibrary(benchmark::State& state) {
     TempDir dir;
     const std::string board = GenerateBoard();
-    const std::string library = GenerateLibrary();
+    const std::string library = BenchLibrary(PackageCount);
     const std::string boardPath = dir.Write("bench.emn", board);
     const std::string libPath = dir.Write("bench.emp", library);
     for (auto _ : state) {

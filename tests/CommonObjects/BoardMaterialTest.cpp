@@ -32,6 +32,31 @@ TBoardOutlineObjectListPtr Square(double Low, double High) {
     return l;
 }
 
+// A hole of a table of cases: what it shows, its centre and radius, and
+// where it lies.
+struct THoleCase {
+    const char* What;
+    std::vector<double> Hole;
+    TPlace Place;
+};
+
+// Places the holes of the cases, each a loop of its own, and checks each
+// one's place, element and centre.
+void ExpectPlaces(const TBoardMaterial& Material, const std::vector<THoleCase>& Cases) {
+    std::vector<std::vector<double>> list;
+    for (const THoleCase& c : Cases)
+        list.push_back(c.Hole);
+    const std::vector<TBoardMaterial::THole> placed = Material.PlaceHoles(*Holes(list));
+    ASSERT_EQ(placed.size(), Cases.size());
+    for (size_t k = 0; k < placed.size(); ++k) {
+        SCOPED_TRACE(Cases[k].What);
+        EXPECT_EQ(placed[k].Place, Cases[k].Place);
+        EXPECT_EQ(placed[k].Elements, std::vector<int>{static_cast<int>(k)});
+        EXPECT_EQ(placed[k].Centre.X, Cases[k].Hole[0]);
+        EXPECT_EQ(placed[k].Centre.Y, Cases[k].Hole[1]);
+    }
+}
+
 // A 100 x 100 board with a cut-out from 10 to 90 and 400 holes of radius 1
 // on a 5 mm grid cut before: many small shapes cut away and one that spans
 // most of the board, so that a hole is judged against the ones near it
@@ -46,31 +71,16 @@ TEST(BoardMaterial, HolesAreJudgedAgainstEveryShapeCutAwayAroundThem) {
             grid.push_back({2.5 + 5 * i, 2.5 + 5 * j, 1});
     material.AddCutAway(*Holes(grid));
 
-    const struct {
-        const char* What;
-        std::vector<double> Hole;
-        TPlace Place;
-    } cases[] = {
-        {"in the large cut-out, between grid holes", {50, 50, 0.3}, TPlace::InCutAway},
-        {"inside a grid hole outside the cut-out", {97.5, 97.5, 0.5}, TPlace::InCutAway},
-        {"inside another grid hole", {97.5, 12.5, 0.5}, TPlace::InCutAway},
-        {"on material between grid holes", {95, 95, 0.5}, TPlace::OnBoard},
-        {"round a grid hole, larger than it", {97.5, 2.5, 1.2}, TPlace::OnBoard},
-        {"over the cut-out's edge", {90, 50, 0.5}, TPlace::OnBoard},
-        {"beside the board", {150, 50, 1}, TPlace::BesideBoard},
-    };
-    std::vector<std::vector<double>> list;
-    for (const auto& c : cases)
-        list.push_back(c.Hole);
-    const std::vector<TBoardMaterial::THole> placed = material.PlaceHoles(*Holes(list));
-    ASSERT_EQ(placed.size(), std::size(cases));
-    for (size_t k = 0; k < placed.size(); ++k) {
-        SCOPED_TRACE(cases[k].What);
-        EXPECT_EQ(placed[k].Place, cases[k].Place);
-        EXPECT_EQ(placed[k].Elements, std::vector<int>{static_cast<int>(k)});
-        EXPECT_EQ(placed[k].Centre.X, cases[k].Hole[0]);
-        EXPECT_EQ(placed[k].Centre.Y, cases[k].Hole[1]);
-    }
+    ExpectPlaces(material,
+                 {
+                     {"in the large cut-out, between grid holes", {50, 50, 0.3}, TPlace::InCutAway},
+                     {"inside a grid hole outside the cut-out", {97.5, 97.5, 0.5}, TPlace::InCutAway},
+                     {"inside another grid hole", {97.5, 12.5, 0.5}, TPlace::InCutAway},
+                     {"on material between grid holes", {95, 95, 0.5}, TPlace::OnBoard},
+                     {"round a grid hole, larger than it", {97.5, 2.5, 1.2}, TPlace::OnBoard},
+                     {"over the cut-out's edge", {90, 50, 0.5}, TPlace::OnBoard},
+                     {"beside the board", {150, 50, 1}, TPlace::BesideBoard},
+                 });
 }
 
 } // namespace
@@ -95,28 +105,15 @@ TEST(BoardMaterial, NestedSketchLoopsAlternateBetweenCutAwayAndIsland) {
     material.AddSketchLoops(*loops);
     EXPECT_EQ(material.SketchIslands(), 1);
 
-    const struct {
-        const char* What;
-        std::vector<double> Hole;
-        TPlace Place;
-    } cases[] = {
-        {"on the board", {5, 5, 1}, TPlace::OnBoard},
-        {"in the cut-out", {15, 50, 1}, TPlace::InCutAway},
-        {"on the island", {30, 50, 1}, TPlace::OnBoard},
-        {"in the island's cut-out", {50, 50, 1}, TPlace::InCutAway},
-        {"over the island's edge", {20, 50, 1}, TPlace::OnBoard},
-        {"over the island's cut-out's edge", {60, 50, 1}, TPlace::OnBoard},
-        {"larger than the island's cut-out", {50, 50, 15}, TPlace::OnBoard},
-    };
-    std::vector<std::vector<double>> list;
-    for (const auto& c : cases)
-        list.push_back(c.Hole);
-    const std::vector<TBoardMaterial::THole> placed = material.PlaceHoles(*Holes(list));
-    ASSERT_EQ(placed.size(), std::size(cases));
-    for (size_t k = 0; k < placed.size(); ++k) {
-        SCOPED_TRACE(cases[k].What);
-        EXPECT_EQ(placed[k].Place, cases[k].Place);
-    }
+    ExpectPlaces(material, {
+                               {"on the board", {5, 5, 1}, TPlace::OnBoard},
+                               {"in the cut-out", {15, 50, 1}, TPlace::InCutAway},
+                               {"on the island", {30, 50, 1}, TPlace::OnBoard},
+                               {"in the island's cut-out", {50, 50, 1}, TPlace::InCutAway},
+                               {"over the island's edge", {20, 50, 1}, TPlace::OnBoard},
+                               {"over the island's cut-out's edge", {60, 50, 1}, TPlace::OnBoard},
+                               {"larger than the island's cut-out", {50, 50, 15}, TPlace::OnBoard},
+                           });
 }
 
 } // namespace
