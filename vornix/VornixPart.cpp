@@ -338,7 +338,7 @@ class TVxFeatures : public IVXFeatures {
                     }
                 }
             }
-            if (box.IsVoid()) return Record(part, Name, false, "");
+            if (box.IsVoid()) return Record(part, Name, true, "The cut removes no material");
             double x0, y0, z0, x1, y1, z1;
             box.Get(x0, y0, z0, x1, y1, z1);
             length = 0;
@@ -346,7 +346,7 @@ class TVxFeatures : public IVXFeatures {
                 for (double y : {y0, y1})
                     for (double z : {z0, z1})
                         length = std::max(length, (gp_XYZ(x, y, z) - sketch->F.O.XYZ()).Dot(dir));
-            if (length <= 0) return Record(part, Name, false, "");
+            if (length <= 0) return Record(part, Name, true, "The cut removes no material");
             length += 1.0;
         }
 

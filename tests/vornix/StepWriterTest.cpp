@@ -280,6 +280,34 @@ TEST(StepWriter, AFaceInAColourOfItsOwnKeepsItInThePartAndInARecolouredAssembly)
     }
 }
 
+// A cut's colour goes on the walls it made, straight and round, on the
+// board and on a block the cut went through, and nowhere else; a later cut
+// without a colour leaves the earlier walls as they were.
+TEST(StepWriter, ACutsColourGoesOnTheWallsItMade) {
+    TempDir folder;
+    auto root = NewRoot();
+    auto part = MakeBlock(root, "Slotted"); // 2 x 1 x 0.5
+    part->Colour(0xFF0000);
+    // A slot: two lines and two half circles, colour 0x00FF00.
+    auto slot = Sketch(part, FindTopOrBottomFace(part, true).Face);
+    slot->Figures()->AddLine(0.5, 0.4, 1.0, 0.4);
+    slot->Figures()->AddArc(1.0, 0.5, 1.0, 0.4, 1.0, 0.6);
+    slot->Figures()->AddLine(1.0, 0.6, 0.5, 0.6);
+    slot->Figures()->AddArc(0.5, 0.5, 0.5, 0.6, 0.5, 0.4);
+    auto cut = CutThroughAll(part, slot, "Slot");
+    ASSERT_FALSE(cut->Failed());
+    cut->Colour(0x00FF00);
+    // A round hole cut afterwards with no colour of its own.
+    auto hole = Sketch(part, FindTopOrBottomFace(part, true).Face);
+    hole->Figures()->AddCircle(1.6, 0.5, Variant(0.2));
+    ASSERT_FALSE(CutThroughAll(part, hole, "Hole")->Failed());
+    Supports<IVXSession>(part)->SaveAs(Variant(folder.Path()), "Slotted");
+    std::map<int, int> faces = stepcheck::FaceColoursRead(folder.File("Slotted.VX_PRT"))["Slotted"];
+    EXPECT_EQ(faces[0x00FF00], 4);     // two flat walls and two round ones
+    EXPECT_GE(faces[0xFF0000], 6 + 1); // the block's six faces and the hole's wall
+    EXPECT_EQ(faces.size(), 2u);
+}
+
 TEST(StepWriter, ShapesBeyondPlanesAndCylindersGoThroughTheTranslator) {
     TempDir folder;
     const std::string file = folder.File("Ball.VX_PRT");

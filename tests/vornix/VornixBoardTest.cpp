@@ -258,6 +258,23 @@ TEST(BoardCut, ACutThatWouldTakeAWholeBodyAwayFails) {
     vornix::EnableProfileCuts(true);
 }
 
+// A cut through all that runs away from every body (or in a part without
+// one) reaches nothing: it fails as any cut that removes nothing does.
+TEST(BoardCut, ACutRunningAwayFromEveryBodyFails) {
+    auto root = NewRoot();
+    auto part = root->NewPart("Away", 0);
+    auto nothing = part->Sketches()->Add(0, XyPlane(part), "Nothing");
+    nothing->Figures()->AddCircle(1, 1, Variant(0.5));
+    EXPECT_TRUE(CutThroughAll(part, nothing)->Failed());
+    auto plate = part->Sketches()->Add(0, XyPlane(part), "Plate");
+    plate->Figures()->AddRectangle(0, 0, 2, 2);
+    ASSERT_FALSE(Boss(part, plate, kThickness, false)->Failed()); // above the XY plane
+    auto below = part->Sketches()->Add(0, XyPlane(part), "Below");
+    below->Figures()->AddCircle(1, 1, Variant(0.5));
+    EXPECT_TRUE(CutThroughAll(part, below)->Failed()); // cuts downwards, away from the plate
+    EXPECT_NEAR(PartVolume(part), 4 * kThickness, 1e-9);
+}
+
 TEST(BoardCut, CutThroughAllReachesEveryBody) {
     auto root = NewRoot();
     auto part = root->NewPart("Two", 0);
