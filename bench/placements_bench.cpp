@@ -4,15 +4,20 @@
 // read, scanned, parsed, the Select Parts lists and the heights grid filled),
 // for N from 2,500 to 100,000. The time per placement stays flat when the
 // step grows as N log N; the fitted complexity is printed last.
+// BM_ImportBoardOfPackages imports a board whose N placements each have a
+// package of their own (N auto parts, a heights grid of N rows), reading and
+// Create Assembly together, for N from 1,000 to 8,000.
 //
 //   placements_bench [benchmark options]
-//   placements_bench --write N FOLDER   writes FOLDER/placementsN.emn and .emp
-//                                       (for timing a whole import of them)
+//   placements_bench --write N FOLDER [PACKAGES]
+//                        writes FOLDER/placementsN.emn and .emp, with 50
+//                        packages or PACKAGES (for timing a whole import)
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int PackageCount = 50;
+constexpr int DefaultPackageCount = 50;
 
-std::string GenerateBoard(int Placements) {
+std::string GenerateBoard(int Placements, int PackageCount) {
     std::string s;
     s.reserve(static_cast<size_t>(Placements) * 80 + 1024);
     s += ".HEADER\nBOARD_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n\"bench board\" "
@@ -55,10 +60,10 @@ std::string GenerateBoard(int Placements) {
 }
 
 // Writes the board and library of N placements into Folder; the board's path.
-std::string WriteBoard(int Placements, const fs::path& Folder) {
+std::string WriteBoard(int Placements, const fs::path& Folder, int PackageCount = DefaultPackageCount) {
     fs::create_directories(Folder);
     const fs::path Board = Folder / ("placements" + std::to_string(Placements) + ".emn");
-    std::ofstream(Board, std::ios::binary) << GenerateBoard(Placements);
+    std::ofstream(Board, std::ios::binary) << GenerateBoard(Placements, PackageCount);
     std::ofstream(fs::path(Board).replace_extension(".emp"), std::ios::binary) << BenchLibrary(PackageCount);
     return Board.string();
 }
@@ -99,16 +104,56 @@ BENCHMARK(BM_ShowBoardOfPlacements)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
+// One package per placement: every step that looks a package up (the heights
+// grid, the library's spelling of a package, the parts already built) is
+// taken N times over N packages, so a walk over them shows as N squared.
+void BM_ImportBoardOfPackages(benchmark::State& state) {
+    const int Placements = static_cast<int>(state.range(0));
+    const fs::path Folder = fs::temp_directory_path() / ("packages_bench_" + std::to_string(::getpid()));
+    TImportRunOptions Options;
+    Options.BoardFile = WriteBoard(Placements, Folder, Placements);
+    double Seconds = 0;
+    int Run = 0;
+    for (auto _ : state) {
+        Options.OutputFolder = (Folder / ("out" + std::to_string(++Run))).string();
+        const auto Started = std::chrono::steady_clock::now();
+        const TImportRunResult Result = RunImport(Options);
+        const double Took = std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
+        if (!Result.Read || !Result.ErrorLog.empty() || Result.AssemblyFile.empty()) {
+            state.SkipWithError("the generated board did not import cleanly");
+            break;
+        }
+        state.SetIterationTime(Took);
+        Seconds += Took;
+    }
+    std::error_code ec;
+    fs::remove_all(Folder, ec);
+    state.SetComplexityN(Placements);
+    if (state.iterations() > 0)
+        state.counters["us_per_package"] =
+            Seconds / static_cast<double>(state.iterations()) / Placements * 1e6;
+}
+BENCHMARK(BM_ImportBoardOfPackages)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--write") {
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--write") {
         const int Placements = std::atoi(argv[2]);
-        if (Placements <= 0) {
-            std::cerr << "usage: placements_bench --write N FOLDER\n";
+        const int Packages = argc == 5 ? std::atoi(argv[4]) : DefaultPackageCount;
+        if (Placements <= 0 || Packages <= 0) {
+            std::cerr << "usage: placements_bench --write N FOLDER [PACKAGES]\n";
             return 2;
         }
-        std::cout << WriteBoard(Placements, argv[3]) << "\n";
+        std::cout << WriteBoard(Placements, argv[3], Packages) << "\n";
         return 0;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 
 #include <chrono>
+#include <set>
 
 #include "CommonObjects/BoardMaterial.h"
 #include "CommonObjects/IDFfile.h"
@@ -53,6 +54,10 @@ void TVornixIdfImport::CreateAutoParts() {
     auto Started = std::chrono::steady_clock::now();
     FImportIDF->SetProgressTime(true);
     ProgressInit(FPartPlaceList->Count());
+    // The parts handled by this dialog's runs so far, letter case aside.
+    std::set<std::string> Handled;
+    for (int i = 0; i < FFileLoadList->Count(); ++i)
+        Handled.insert(UpperCase((*FFileLoadList)[i]));
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
         TIdfPartPlacementObject& P = *FPartPlaceList->Items(i);
         const bool Build =
@@ -60,7 +65,7 @@ void TVornixIdfImport::CreateAutoParts() {
         // Parts are remembered by their full file name, so a part whose
         // folder changed between runs is built again; so is one whose height
         // or outline changed, or whose file is gone.
-        if (FFileLoadList->IndexOf(P.FActualPart) >= 0) {
+        if (Handled.count(UpperCase(P.FActualPart))) {
             if (!Build) {
                 ProgressStep();
                 continue;
@@ -81,7 +86,7 @@ void TVornixIdfImport::CreateAutoParts() {
             CreateAutoPart(i);
             FBuiltAutoPartShapes[UpperCase(P.FActualPart)] = Shape;
         }
-        if (FFileLoadList->IndexOf(P.FActualPart) < 0) FFileLoadList->Add(P.FActualPart);
+        if (Handled.insert(UpperCase(P.FActualPart)).second) FFileLoadList->Add(P.FActualPart);
         ProgressStep();
     }
     ProgressReset();

@@ -464,10 +464,14 @@ class TIdfImportFormV4 : public TModalForm {
     // (package, part number) pair's when the package has several entries.
     static std::string SectionPartCleanName(const TSection& Section,
                                             const PartResolution::TLibraryEntryIndex& Library);
+    // The library's package names, for LibraryPackageName.
+    PartResolution::TLibraryNameLookup LibraryNameLookup() const;
     // The library package of a placement, as the library writes it: the
     // placement's package as written when the library has it, else the first
-    // library package of the same clean name, else the placement's own.
-    std::string LibraryPackageName(const TIdfPartPlacementObject& P);
+    // that differs only in letter case, else the first library package of the
+    // same clean name, else the placement's own.
+    std::string LibraryPackageName(const TIdfPartPlacementObject& P,
+                                   const PartResolution::TLibraryNameLookup& Names);
 
     // ================= controls =================
     QTabWidget* PageControl1 = nullptr;

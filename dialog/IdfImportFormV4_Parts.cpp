@@ -11,6 +11,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "CommonObjects/IDFfile.h"
 #include "CommonObjects/IdfPartPlacement.h"
@@ -159,27 +160,28 @@ TIdfImportFormV4::AutoPartNames(const PartResolution::TLibraryEntryIndex& Librar
     return names;
 }
 
-std::string TIdfImportFormV4::LibraryPackageName(const TIdfPartPlacementObject& P) {
+PartResolution::TLibraryNameLookup TIdfImportFormV4::LibraryNameLookup() const {
+    PartResolution::TLibraryNameLookup names;
+    const TObjectList<TSection>& sections = FImportIDF->SectionList();
+    for (int i = 0; i < sections.Count(); ++i) {
+        const TSection& section = *sections[i];
+        if (section.SectType() == stELECTRICAL || section.SectType() == stMECHANICAL)
+            names.Add(section.WrittenName(), section.GeometryName());
+    }
+    return names;
+}
+
+std::string TIdfImportFormV4::LibraryPackageName(const TIdfPartPlacementObject& P,
+                                                 const PartResolution::TLibraryNameLookup& Names) {
     std::string written = P.FPackageName;
     if (TSection* place = FImportIDF->FindFirstSection(stPLACEMENT);
         place && P.FPlaceSectionIndex >= 0 && P.FPlaceSectionIndex < place->Count()) {
         const TDataRec& rec = *place->Items(P.FPlaceSectionIndex);
         if (rec.PackageName == P.FPackageName) written = rec.WrittenPackageName();
     }
-    // Names that differ in letter case are packages of their own: the library's own
-    // spelling first, then the first that differs only in case, then the first of the
-    // same clean name.
-    const TObjectList<TSection>& sections = FImportIDF->SectionList();
-    std::string sameCase, sameClean;
-    for (int i = 0; i < sections.Count(); ++i) {
-        const TSection& section = *sections[i];
-        if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
-        if (section.WrittenName() == written) return written;
-        if (sameCase.empty() && SameText(section.WrittenName(), written)) sameCase = section.WrittenName();
-        if (sameClean.empty() && SameText(section.GeometryName(), P.FPackageName))
-            sameClean = section.WrittenName();
-    }
-    return !sameCase.empty() ? sameCase : !sameClean.empty() ? sameClean : written;
+    // Names that differ in letter case are packages of their own.
+    const std::string listed = Names.Find(written, P.FPackageName);
+    return listed.empty() ? written : listed;
 }
 
 void TIdfImportFormV4::AddActualPartsToPlacementList() {
@@ -188,12 +190,16 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
     for (int i = 0; i < LibSearchPathCombobox->count(); ++i)
         paths.Add(LibSearchPathCombobox->itemText(i).toStdString());
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
+    const PartResolution::TLibraryNameLookup libraryNames = LibraryNameLookup();
     const bool useLibParts = UseLibParts->isChecked();
     const bool useXref = UseXrefCheckbox->isChecked();
     std::map<std::string, std::string> autoNames; // upper-cased auto-part name -> its spelling
     PartResolution::TAutoPartNames packageNames = AutoPartNames(library);
     std::map<std::string, std::string> unlisted; // upper-cased package -> its first spelling
     FNumberedAutoParts.clear();
+    std::set<std::string> autoListed; // upper-cased names in FAutoPartsList
+    for (int i = 0; i < FAutoPartsList->Count(); ++i)
+        autoListed.insert(UpperCase((*FAutoPartsList)[i]));
 
     for (int i = 0; i < FPartPlaceList->Count(); ++i) {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(i);
@@ -207,13 +213,13 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
                 p.FActualPart = file;
                 FImportIDF->VerifyLog().Add("Part exists : " + p.FActualPart);
             } else {
-                if (FAutoPartsList->IndexOf(name) < 0) FAutoPartsList->Add(name);
+                if (autoListed.insert(UpperCase(name)).second) FAutoPartsList->Add(name);
                 missed.insert(UpperCase(name));
                 FImportIDF->VerifyLog().Add("Auto part : " + name);
                 autoPart = true;
             }
         } else {
-            autoPart = FAutoPartsList->IndexOf(name) >= 0;
+            autoPart = autoListed.count(UpperCase(name)) > 0;
         }
         if (!autoPart) continue;
 
@@ -221,7 +227,7 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
         p.FAutoPart = true;
         // A package whose library holds several outlines (told apart by part number) gets
         // one auto part per (package, part number) pair, built from the pair's own outline.
-        std::string package = LibraryPackageName(p);
+        std::string package = LibraryPackageName(p, libraryNames);
         // A package the library lacks is one package whatever the letter case of its
         // placements.
         if (!library.HasPackage(package))
@@ -307,20 +313,28 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
     // Each part gets the outline from its first placement in list order, the one the
     // auto-part step builds it from; every other placement of the part gets none.
     std::set<std::string> handled; // upper-cased part names
+    const PartResolution::TLibraryNameLookup libraryNames = LibraryNameLookup();
+    // The library entries of each package, in file order.
+    std::map<std::string, std::vector<TSection*>> entries;
+    for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
+        TSection& section = *FImportIDF->SectionList()[i];
+        if (section.SectType() == stELECTRICAL || section.SectType() == stMECHANICAL)
+            entries[section.WrittenName()].push_back(&section);
+    }
     for (int k = 0; k < FPartPlaceList->Count(); ++k) {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
         if (handled.count(UpperCase(p.FPartName))) continue;
-        const std::string package = LibraryPackageName(p);
+        const std::string package = LibraryPackageName(p, libraryNames);
         const std::string partNumber = library.ListedPartNumber(package, p.FComment);
         const bool byPair = library.UsesPairPart(package, partNumber);
         // The first library entry of the package (and part number) in the file is the
         // part, whole, whether ELECTRICAL or MECHANICAL; a further one is left out, and
         // said so, never fused with it.
         TSection* found = nullptr;
-        for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
-            TSection& section = *FImportIDF->SectionList()[i];
-            if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
-            if (section.WrittenName() != package) continue;
+        const auto packageEntries = entries.find(package);
+        if (packageEntries == entries.end()) continue;
+        for (TSection* entry : packageEntries->second) {
+            TSection& section = *entry;
             if (byPair && section.PartNumber() != partNumber) continue;
             if (!found) {
                 found = &section;

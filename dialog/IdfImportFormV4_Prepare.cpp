@@ -9,6 +9,8 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -92,15 +94,16 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     PartResolution::TAutoPartNames names = AutoPartNames(library);
     const std::set<int> later = LaterLibraryEntries();
+    // The keys of the rows already filled, letter case aside.
+    std::set<std::string> listed;
+    for (int r = 0; r < Row; ++r)
+        listed.insert(UpperCase(Cell(HeightGrid, 0, r)));
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         const TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
         const std::string key = HeightGridKey(section, library, names);
-        bool listed = false;
-        for (int r = 0; r < Row && !listed; ++r)
-            listed = SameText(Cell(HeightGrid, 0, r), key);
-        if (listed) continue;
+        if (listed.count(UpperCase(key))) continue;
         if (UseLibParts->isChecked()) {
             if (!pathsChecked) {
                 pathsChecked = true;
@@ -122,6 +125,7 @@ int TIdfImportFormV4::AddHeightGridRowsForSections(TSectionType SectionType, int
         if (later.count(i)) continue;
         AddHeightGridRow(Row, section);
         SetCell(HeightGrid, 0, Row, key);
+        listed.insert(UpperCase(key));
         ++Row;
     }
     return Row;
@@ -156,20 +160,21 @@ void TIdfImportFormV4::ApplyHeightGridToSections() {
 void TIdfImportFormV4::ApplyHeightsOfSectionType(TSectionType SectionType) {
     const PartResolution::TLibraryEntryIndex library = LibraryEntryIndex();
     PartResolution::TAutoPartNames names = AutoPartNames(library);
+    // The first row of each key, letter case aside.
+    std::map<std::string, int> rows;
+    for (int r = 0; r < RowCount(HeightGrid); ++r)
+        rows.emplace(UpperCase(Cell(HeightGrid, 0, r)), r);
     TObjectList<TSection>& sections = FImportIDF->FSectionList;
     for (int i = 0; i < sections.Count(); ++i) {
         TSection& section = *sections[i];
         if (section.FType != SectionType) continue;
-        const std::string key = HeightGridKey(section, library, names);
-        for (int r = 0; r < RowCount(HeightGrid); ++r) {
-            if (!SameText(Cell(HeightGrid, 0, r), key)) continue;
-            // A height the user left as shown keeps its exact value: the grid
-            // shows it rounded to the dialog unit's decimals.
-            const std::string text = Cell(HeightGrid, 1, r);
-            if (text != HeightGridText(section))
-                section.FThickness = ConvertUnits(FFormUnits, FImportIDF->FOutputUnits, StrToFloat(text));
-            break;
-        }
+        const auto row = rows.find(UpperCase(HeightGridKey(section, library, names)));
+        if (row == rows.end()) continue;
+        // A height the user left as shown keeps its exact value: the grid
+        // shows it rounded to the dialog unit's decimals.
+        const std::string text = Cell(HeightGrid, 1, row->second);
+        if (text != HeightGridText(section))
+            section.FThickness = ConvertUnits(FFormUnits, FImportIDF->FOutputUnits, StrToFloat(text));
     }
 }
 

@@ -201,6 +201,20 @@ std::string TLibraryEntryIndex::ListedPartNumber(const std::string& PackageName,
     return PartNumber;
 }
 
+void TLibraryNameLookup::Add(const std::string& WrittenName, const std::string& CleanName) {
+    FWritten.insert(WrittenName);
+    FByCaselessName.emplace(UpperCase(WrittenName), WrittenName);
+    FByCleanName.emplace(UpperCase(CleanName), WrittenName);
+}
+
+std::string TLibraryNameLookup::Find(const std::string& WrittenName, const std::string& CleanName) const {
+    if (FWritten.count(WrittenName)) return WrittenName;
+    if (const auto it = FByCaselessName.find(UpperCase(WrittenName)); it != FByCaselessName.end())
+        return it->second;
+    if (const auto it = FByCleanName.find(UpperCase(CleanName)); it != FByCleanName.end()) return it->second;
+    return "";
+}
+
 std::string PairPartName(const std::string& PackageName, const std::string& PartNumber) {
     return ReplaceInvalidFileNameChars(PackageName + "_" + PartNumber);
 }

@@ -92,6 +92,21 @@ class TLibraryEntryIndex {
     std::map<std::string, std::vector<std::string>> FEntries;
 };
 
+// The library's spelling of a placement's package, looked up without a walk over the
+// library: the placement's spelling when an entry has it, else the first entry's (in
+// file order) that differs from it only in letter case, else the first entry's whose
+// clean name is the placement's clean package name, else none (an empty text).
+class TLibraryNameLookup {
+  public:
+    void Add(const std::string& WrittenName, const std::string& CleanName);
+    std::string Find(const std::string& WrittenName, const std::string& CleanName) const;
+
+  private:
+    std::set<std::string> FWritten;
+    std::map<std::string, std::string> FByCaselessName; // upper-cased name -> first spelling
+    std::map<std::string, std::string> FByCleanName;    // upper-cased clean name -> first spelling
+};
+
 // Name of the auto part of a (package, part number) pair: package + "_" + part number,
 // made safe for a file name.
 std::string PairPartName(const std::string& PackageName, const std::string& PartNumber);
