@@ -458,10 +458,12 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Syncs the folder that holds `file`, so that a rename in it is on disk. A
-// file system that cannot sync a folder (EINVAL) keeps it as it may.
+// Syncs the folder that holds `file` (the working folder for a bare file
+// name), so that a rename in it is on disk. A file system that cannot sync a
+// folder (EINVAL) keeps it as it may.
 int SyncFolder(const std::string& file) {
-    const int fd = ::open(ExtractFilePath(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = ExtractFilePath(file);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);

@@ -434,6 +434,26 @@ TEST(TRegistry, ASaveKeepsTheModeOfTheFileItReplacesAndANewFileTakesTheUsersDefa
     }
 }
 
+// A settings file named without a folder lies in the working folder: its
+// save syncs that folder, and a save that wrote the file says it did.
+TEST(TRegistry, AHiveNamedWithoutAFolderIsSavedInTheWorkingFolder) {
+    TempHive hive;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(hive.Dir().Path());
+    ScopedEnv bare("VORNIX_IDF_SETTINGS", "settings.reg");
+    TRegistry reg;
+    std::string error;
+    try {
+        if (!reg.OpenKey("\\K", true)) error = reg.LastError();
+        reg.WriteInteger("a", 1);
+    } catch (const ERegistryException& e) {
+        error = e.what();
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(error, "");
+    EXPECT_NE(hive.Text().find("[K]\n\"a\"=dword:00000001"), std::string::npos) << hive.Text();
+}
+
 TEST(TRegistry, ASaveByRootKeepsTheOwnerOfTheFileItReplaces) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     TempHive hive;
