@@ -145,6 +145,10 @@ class TIdfImportFormV4 : public TModalForm {
     // The error-log lines the verdict counts.
     std::vector<std::string> RunErrorLines() const;
     int RunWarningCount() const;
+    // Adds a warning-log line unless this run's lines already hold it (the
+    // placement list is prepared more than once a run; a later run names
+    // again what it leaves out).
+    void AddRunWarning(const std::string& Line);
     // Lines found while reading (at the top of each log), the first line of
     // the run, and the number of runs of this dialog.
     int FReadErrorCount = 0, FReadWarningCount = 0;

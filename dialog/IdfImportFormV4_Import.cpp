@@ -429,6 +429,13 @@ int TIdfImportFormV4::RunWarningCount() const {
     return read + count - std::min(count, std::max(read, FRunWarningStart));
 }
 
+void TIdfImportFormV4::AddRunWarning(const std::string& Line) {
+    TSearchStringList& log = FImportIDF->FWarningLog;
+    for (int i = std::min(FRunWarningStart, log.Count()); i < log.Count(); ++i)
+        if (log[i] == Line) return;
+    log.Add(Line);
+}
+
 std::string TIdfImportFormV4::WarningCountLine() const {
     const int count = RunWarningCount();
     if (count == 0) return "";

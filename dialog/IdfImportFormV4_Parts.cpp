@@ -241,7 +241,7 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
             // The list is prepared more than once a run: one warning is enough.
             const std::string warning = "Warning : No library outline for package " + p.FPackageName +
                                         " with part number " + p.FComment + ", the first outline is used";
-            if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+            AddRunWarning(warning);
         }
         // Two packages whose names clean to one file name ("A:B", "A*B") never share a
         // part: the later one's is numbered.
@@ -253,7 +253,7 @@ void TIdfImportFormV4::AddActualPartsToPlacementList() {
                 const std::string warning = "Warning : Auto part " + p.FPartName + " for package " + package +
                                             (byPair ? " with part number " + partNumber : "") +
                                             ", as its name cleans to that of package " + sharedWith;
-                if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+                AddRunWarning(warning);
             }
         }
         // Names that differ only in letter case are one part (one file), spelled as its
@@ -344,7 +344,7 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
             const std::string warning = "Warning : " + section.TypeName() + " entry of package " +
                                         section.WrittenName() + ", part number " + section.PartNumber() +
                                         ", left out : the " + found->TypeName() + " entry before it is used";
-            if (FImportIDF->WarningLog().IndexOf(warning) < 0) FImportIDF->WarningLog().Add(warning);
+            AddRunWarning(warning);
         }
         if (!found) continue;
         handled.insert(UpperCase(p.FPartName));

@@ -141,6 +141,26 @@ TEST_F(BuildFailures, ARunIsJudgedByItsOwnLinesNotByAnEarlierRunsOnes) {
     EXPECT_EQ(Errors.Last().rfind("---- Run 4 : Create Assembly : ", 0), 0u) << ErrorLog();
 }
 
+// A run's warnings are its own: a later run that leaves out the same library
+// entry names it again below its own run line and counts it in its box.
+TEST_F(BuildFailures, EachRunNamesAndCountsTheLibraryEntryItLeavesOut) {
+    OpenBoard("elecmech");
+    const std::string LeftOut = "Warning : ELECTRICAL entry of package BOX, part number PN, left out";
+    for (int Run = 1; Run <= 2; ++Run) {
+        Prompts->ExpectMessage(mrOk, "Import Completed Without Errors\n\r1 warning: see the Warning view",
+                               mtInformation);
+        Press();
+        const TSearchStringList& Warnings = Dialog->FImportIDF->WarningLog();
+        int RunStart = 0;
+        for (int i = 0; i < Warnings.Count(); ++i)
+            if (Warnings[i].rfind("---- Run ", 0) == 0) RunStart = i + 1;
+        int Named = 0;
+        for (int i = RunStart; i < Warnings.Count(); ++i)
+            if (Warnings[i].rfind(LeftOut, 0) == 0) ++Named;
+        EXPECT_EQ(Named, 1) << "run " << Run;
+    }
+}
+
 // What reading the files left out is left out of every run: no run on such
 // files ends without errors, and its run line says those lines count.
 TEST_F(BuildFailures, TheErrorsOfReadingTheFilesCountInEveryRun) {
