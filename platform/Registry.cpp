@@ -588,7 +588,9 @@ void Merge(THive& disk, const THive& base, const THive& mine) {
 // Changes whose save failed (the lock could not be held, the disk was full):
 // the process keeps them, as the difference between the file as it was
 // (Base) and as it was to be (Mine), so they stay readable in the run and the
-// next save of the file writes them too.
+// next save of the file writes them too. Their mutex is taken under the
+// hive's lock and under gBatchMutex, and nothing is locked under it: a save
+// holding the hive's lock never waits for a batch that waits for that lock.
 
 struct TUnsaved {
     std::string File;
@@ -597,7 +599,8 @@ struct TUnsaved {
     unsigned Generation = 0; // changes when the changes kept change
 };
 
-std::vector<TUnsaved> gUnsaved; // guarded by gBatchMutex
+std::mutex gUnsavedMutex;
+std::vector<TUnsaved> gUnsaved; // guarded by gUnsavedMutex
 unsigned gUnsavedGeneration = 0;
 
 TUnsaved* FindUnsavedLocked(const std::string& file) {
@@ -607,22 +610,18 @@ TUnsaved* FindUnsavedLocked(const std::string& file) {
 }
 
 // Applies the file's unsaved changes to `hive` (as loaded from the file);
-// gives the generation applied, 0 for none. The caller holds gBatchMutex.
-unsigned AddUnsavedLocked(const std::string& file, THive& hive) {
+// gives the generation applied, 0 for none.
+unsigned AddUnsaved(const std::string& file, THive& hive) {
+    std::lock_guard<std::mutex> guard(gUnsavedMutex);
     TUnsaved* u = FindUnsavedLocked(file);
     if (!u) return 0;
     Merge(hive, u->Base, u->Mine);
     return u->Generation;
 }
 
-unsigned AddUnsaved(const std::string& file, THive& hive) {
-    std::lock_guard<std::mutex> guard(gBatchMutex);
-    return AddUnsavedLocked(file, hive);
-}
-
 // Keeps what a failed save was to write: `mine` over the file as it was, `base`.
 void KeepUnsaved(const std::string& file, const THive& base, const THive& mine) {
-    std::lock_guard<std::mutex> guard(gBatchMutex);
+    std::lock_guard<std::mutex> guard(gUnsavedMutex);
     TUnsaved* u = FindUnsavedLocked(file);
     if (!u) {
         gUnsaved.push_back(TUnsaved{file, {}, {}, 0});
@@ -637,7 +636,7 @@ void KeepUnsaved(const std::string& file, const THive& base, const THive& mine) 
 // failed save has kept others since.
 void ForgetUnsaved(const std::string& file, unsigned generation) {
     if (generation == 0) return;
-    std::lock_guard<std::mutex> guard(gBatchMutex);
+    std::lock_guard<std::mutex> guard(gUnsavedMutex);
     TUnsaved* u = FindUnsavedLocked(file);
     if (u && u->Generation == generation) gUnsaved.erase(gUnsaved.begin() + (u - gUnsaved.data()));
 }
@@ -649,7 +648,7 @@ void EnsureLoaded(TBatch& b) {
         b.Load = LoadHive(b.File, lock, b.Base, &b.Why);
     }
     b.Mine = b.Base;
-    b.Unsaved = AddUnsavedLocked(b.File, b.Mine);
+    b.Unsaved = AddUnsaved(b.File, b.Mine);
     b.Loaded = true;
 }
 

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -384,6 +387,61 @@ TEST(TRegistry, ASaveThatCannotHoldItsLockFailsDeletesNothingAndKeepsItsValuesRe
         for (const char* line : {"\"a\"=dword:00000002", "\"s\"=\"x\"", "\"b\"=dword:00000003"})
             EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
     }
+}
+
+// A thread that opens a batch while another thread's save holds the file's
+// lock waits for that save, which ends (here it writes changes an earlier
+// failed save kept) without waiting for the batch. Run in a child process,
+// so that threads that never end stop only that child.
+TEST(TRegistry, ABatchOpenedDuringAnotherThreadsSaveWaitsForItWithoutDeadlock) {
+    TempHive hive;
+    hive.Write("[K]\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TRegistry reg;
+        if (!reg.OpenKey("\\K", false)) std::_Exit(2);
+        ::unlink((hive.Path() + ".lock").c_str());
+        LockBlockers[0].Make(hive.Path() + ".lock");
+        try {
+            reg.WriteInteger("a", 1); // kept in the process: the lock cannot be held
+            std::_Exit(3);
+        } catch (const ERegistryException&) {
+        }
+        LockBlockers[0].Undo(hive.Path() + ".lock");
+        std::thread other;
+        std::atomic<bool> started{false};
+        const THiveSaveObserver previous = SetHiveSaveObserver([&](const std::string&, THiveSaveStage stage) {
+            if (stage != THiveSaveStage::Renamed || started.exchange(true)) return;
+            // The save holds the lock: a batch begins in another thread.
+            other = std::thread([] {
+                TRegistryBatch batch;
+                TRegistry theirs;
+                if (theirs.OpenKey("\\K", false)) theirs.WriteInteger("b", 2);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+        reg.WriteInteger("c", 3);
+        other.join();
+        SetHiveSaveObserver(previous);
+        const std::string text = hive.Text();
+        for (const char* line : {"\"a\"=dword:00000001", "\"b\"=dword:00000002", "\"c\"=dword:00000003"})
+            if (text.find(line) == std::string::npos) std::_Exit(4);
+        std::_Exit(0);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int waited = 0; waited < 200 && done == 0; ++waited) {
+        done = ::waitpid(child, &status, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the save and the batch waited for each other for 10 s";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Setting an unparseable file aside is a change of the folder too: without
