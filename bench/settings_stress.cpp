@@ -6,8 +6,10 @@
 //
 //   settings_stress [folder] [processes] [values each] [rounds]
 //
-// Defaults: a new folder under the temporary folder, 2 processes, 200 values,
-// 5 rounds. Exits 1 when any value was lost.
+// The rounds run in a new folder of their own in the given folder, which is
+// removed at the end; nothing else in the given folder is touched. Defaults:
+// the temporary folder, 2 processes, 200 values, 5 rounds. Exits 1 when any
+// value was lost.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,11 +93,9 @@ TResult Round(const std::string& folder, int processes, int values, bool blocked
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string folder =
-        argc > 1
-            ? std::string(argv[1])
-            : (std::filesystem::temp_directory_path() / ("settings-stress-" + std::to_string(::getpid())))
-                  .string();
+    const std::filesystem::path parent =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path();
+    const std::string folder = (parent / ("settings-stress-" + std::to_string(::getpid()))).string();
     const int processes = argc > 2 ? std::atoi(argv[2]) : 2;
     const int values = argc > 3 ? std::atoi(argv[3]) : 200;
     const int rounds = argc > 4 ? std::atoi(argv[4]) : 5;
