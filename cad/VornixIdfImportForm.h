@@ -116,7 +116,8 @@ class TVornixIdfImport : public TIdfImportFormV4 {
     std::string AutoPartShape(int Index) const;
     // For each auto part that a run of this dialog built (by upper-cased part
     // file), what it was built from: a part whose height or outline has
-    // changed since, or whose file is gone, is built again.
+    // changed since, or whose file is gone, is built again; one whose building
+    // left an error line is not remembered.
     std::map<std::string, std::string> FBuiltAutoPartShapes;
 
     // ---- entries no control reaches ----

@@ -83,8 +83,14 @@ void TVornixIdfImport::CreateAutoParts() {
             UpDateCaption(P.FPartName);
             if (StopCheck()) return;
             const std::string Shape = AutoPartShape(i);
+            const int ErrorsBefore = FImportIDF->ErrorLog().Count();
             CreateAutoPart(i);
-            FBuiltAutoPartShapes[UpperCase(P.FActualPart)] = Shape;
+            // Only a part built without an error line is one built before: a
+            // failed one is built again (and named again) by the next run.
+            if (FImportIDF->ErrorLog().Count() == ErrorsBefore)
+                FBuiltAutoPartShapes[UpperCase(P.FActualPart)] = Shape;
+            else
+                FBuiltAutoPartShapes.erase(UpperCase(P.FActualPart));
         }
         if (Handled.insert(UpperCase(P.FActualPart)).second) FFileLoadList->Add(P.FActualPart);
         ProgressStep();

@@ -185,6 +185,30 @@ TEST_F(BuildFailures, TheErrorsOfReadingTheFilesCountInEveryRun) {
         << ErrorLog();
 }
 
+// An auto part whose building failed is not one built before: the next run
+// of the dialog builds it again rather than placing the failed part under a
+// verdict without errors.
+TEST_F(BuildFailures, AnAutoPartThatFailedIsBuiltAgainByTheNextRun) {
+    OpenWithFaults();
+    Dialog->ReUseCreatedParts->setChecked(false);
+    // The first auto part's extrusion is marked failed.
+    Faults->FailOn("IVXFeatures.AddBoss", TFaultMode::ReportFailed, 1);
+    Prompts->ExpectMessage(mrOk, ErrorsAdvice, mtWarning);
+    Press();
+    ASSERT_EQ(ErrorLog(), "Extrusion failed for : PcbPartOutline  | Part Feature error | BOX10\n");
+    const std::string Box10 = Dialog->FCreatedPartsPath + "BOX10.VX_PRT";
+    EXPECT_EQ(ReadStepSummary(Box10).Volume, 0);
+
+    Faults->Clear();
+    Prompts->ExpectMessage(mrOk, "Import Completed Without Errors", mtInformation);
+    Press();
+    EXPECT_NEAR(ReadStepSummary(Box10).Volume, 1.0 * 0.6 * 0.5, 1e-9);
+    // The three parts built right are not built again.
+    const TSearchStringList& Detail = Dialog->FImportIDF->VerifyLog();
+    EXPECT_EQ(CountLines(Detail, "not built again : "), 3) << VerifyLog();
+    EXPECT_EQ(CountLines(Detail, "not built again : BOX10"), 0) << VerifyLog();
+}
+
 TEST_F(BuildFailures, AFailingPlacementIsOneLineAndTheOthersArePlaced) {
     OpenWithFaults();
     // The first occurrence is the board, the second U1.
