@@ -340,6 +340,8 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
                 found = &section;
                 continue;
             }
+            // An entry of another part number is another part's, not one left out.
+            if (section.PartNumber() != found->PartNumber()) continue;
             // The list is prepared more than once a run: one warning is enough.
             const std::string warning = "Warning : " + section.TypeName() + " entry of package " +
                                         section.WrittenName() + ", part number " + section.PartNumber() +

@@ -170,6 +170,10 @@ TEST_F(PartsTest, PackagesWithSeveralLibraryEntriesGetAPartPerPartNumber) {
                        "Warning : No library outline for package RECTMM with part "
                        "number PN-Z, the first outline is used"),
               1);
+    // The PN-B entry is U2's part: it is not named as left out.
+    for (int i = 0; i < f.FImportIDF->WarningLog().Count(); ++i)
+        EXPECT_EQ(f.FImportIDF->WarningLog()[i].find("RECTMM, part number PN-B, left out"), std::string::npos)
+            << f.FImportIDF->WarningLog()[i];
     // A package with one entry keeps its own name.
     EXPECT_EQ(P("J1").FActualPart, Auto("CONN_2X5"));
 }
