@@ -7,6 +7,9 @@
 // BM_ImportBoardOfPackages imports a board whose N placements each have a
 // package of their own (N auto parts, a heights grid of N rows), reading and
 // Create Assembly together, for N from 1,000 to 8,000.
+// BM_ImportBoardOfPartNumbers times the placement list of a board whose N
+// placements share one package, each with a part number (and library entry)
+// of its own, for N from 1,000 to 8,000.
 //
 //   placements_bench [benchmark options]
 //   placements_bench --write N FOLDER [PACKAGES]
@@ -35,7 +38,9 @@ namespace fs = std::filesystem;
 
 constexpr int DefaultPackageCount = 50;
 
-std::string GenerateBoard(int Placements, int PackageCount) {
+// With PartNumbers, the placements share package PKG_0 and take part number
+// PN_0 ... PN_<PackageCount - 1> in its place.
+std::string GenerateBoard(int Placements, int PackageCount, bool PartNumbers = false) {
     std::string s;
     s.reserve(static_cast<size_t>(Placements) * 80 + 1024);
     s += ".HEADER\nBOARD_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n\"bench board\" "
@@ -51,7 +56,9 @@ std::string GenerateBoard(int Placements, int PackageCount) {
     for (int i = 0; i < Placements; ++i) {
         const long long d = (static_cast<long long>(i) * step) % Placements;
         const double x = 5.0 + (i % 300) * 3.3, y = 5.0 + (i / 300) * 3.3 / (1 + Placements / 90000);
-        s += "\"PKG_" + std::to_string(d % PackageCount) + "\" PN U" + std::to_string(d) + "\n";
+        const std::string kind = std::to_string(d % PackageCount);
+        s += PartNumbers ? "\"PKG_0\" PN_" + kind + " U" + std::to_string(d) + "\n"
+                         : "\"PKG_" + kind + "\" PN U" + std::to_string(d) + "\n";
         s += BenchNumber(x) + " " + BenchNumber(y) + " 0.0 " + BenchNumber((i % 4) * 90.0) +
              (i % 3 ? " TOP" : " BOTTOM") + " PLACED\n";
     }
@@ -133,6 +140,51 @@ void BM_ImportBoardOfPackages(benchmark::State& state) {
         state.counters["us_per_package"] =
             Seconds / static_cast<double>(state.iterations()) / Placements * 1e6;
 }
+// One package with a library entry per part number, a placement per part
+// number: each (package, part number) is an auto part of its own, so a walk
+// over the package's entries for each placement shows as N squared.
+void BM_ImportBoardOfPartNumbers(benchmark::State& state) {
+    const int Placements = static_cast<int>(state.range(0));
+    const fs::path Folder = fs::temp_directory_path() / ("partnumbers_bench_" + std::to_string(::getpid()));
+    fs::create_directories(Folder);
+    TImportRunOptions Options;
+    Options.BoardFile = (Folder / "partnumbers.emn").string();
+    std::ofstream(Options.BoardFile, std::ios::binary) << GenerateBoard(Placements, Placements, true);
+    std::string Library =
+        ".HEADER\nLIBRARY_FILE 3.0 \"Benchmark Generator\" 2026/01/01.00:00:00 1\n.END_HEADER\n";
+    for (int p = 0; p < Placements; ++p)
+        Library += ".ELECTRICAL\n\"PKG_0\" PN_" + std::to_string(p) +
+                   " MM 1.0\n0 -1.0 -0.5 0\n0 1.0 -0.5 0\n"
+                   "0 1.0 0.5 0\n0 -1.0 0.5 0\n0 -1.0 -0.5 0\n.END_ELECTRICAL\n";
+    std::ofstream(Folder / "partnumbers.emp", std::ios::binary) << Library;
+    int Run = 0;
+    for (auto _ : state) {
+        Options.OutputFolder = (Folder / ("out" + std::to_string(++Run))).string();
+        double Placing = 0;
+        Options.OnStepTimed = [&](const std::string& Step, double Seconds) {
+            if (Step == "Placement list") Placing += Seconds;
+        };
+        const TImportRunResult Result = RunImport(Options);
+        if (!Result.Read || !Result.ErrorLog.empty() || Result.AssemblyFile.empty()) {
+            state.SkipWithError("the generated board did not import cleanly");
+            break;
+        }
+        state.SetIterationTime(Placing);
+    }
+    std::error_code ec;
+    fs::remove_all(Folder, ec);
+    state.SetComplexityN(Placements);
+}
+BENCHMARK(BM_ImportBoardOfPartNumbers)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
 BENCHMARK(BM_ImportBoardOfPackages)
     ->Arg(1000)
     ->Arg(2000)

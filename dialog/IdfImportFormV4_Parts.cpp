@@ -314,12 +314,16 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
     // auto-part step builds it from; every other placement of the part gets none.
     std::set<std::string> handled; // upper-cased part names
     const PartResolution::TLibraryNameLookup libraryNames = LibraryNameLookup();
-    // The library entries of each package, in file order.
+    // The first library entry of each package, and the entries of each package and
+    // part number, in file order. (A line break cannot occur in a name read from an
+    // IDF record.)
+    std::map<std::string, TSection*> firstOfPackage;
     std::map<std::string, std::vector<TSection*>> entries;
     for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
         TSection& section = *FImportIDF->SectionList()[i];
-        if (section.SectType() == stELECTRICAL || section.SectType() == stMECHANICAL)
-            entries[section.WrittenName()].push_back(&section);
+        if (section.SectType() != stELECTRICAL && section.SectType() != stMECHANICAL) continue;
+        firstOfPackage.emplace(section.WrittenName(), &section);
+        entries[section.WrittenName() + '\n' + section.PartNumber()].push_back(&section);
     }
     for (int k = 0; k < FPartPlaceList->Count(); ++k) {
         TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
@@ -328,20 +332,16 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
         const std::string partNumber = library.ListedPartNumber(package, p.FComment);
         const bool byPair = library.UsesPairPart(package, partNumber);
         // The first library entry of the package (and part number) in the file is the
-        // part, whole, whether ELECTRICAL or MECHANICAL; a further one is left out, and
-        // said so, never fused with it.
-        TSection* found = nullptr;
-        const auto packageEntries = entries.find(package);
-        if (packageEntries == entries.end()) continue;
-        for (TSection* entry : packageEntries->second) {
-            TSection& section = *entry;
-            if (byPair && section.PartNumber() != partNumber) continue;
-            if (!found) {
-                found = &section;
-                continue;
-            }
-            // An entry of another part number is another part's, not one left out.
-            if (section.PartNumber() != found->PartNumber()) continue;
+        // part, whole, whether ELECTRICAL or MECHANICAL; a further one of the same part
+        // number is left out, and said so, never fused with it. An entry of another part
+        // number is another part's, not one left out.
+        const auto first = firstOfPackage.find(package);
+        if (first == firstOfPackage.end()) continue;
+        const auto same = entries.find(package + '\n' + (byPair ? partNumber : first->second->PartNumber()));
+        if (same == entries.end()) continue;
+        TSection* found = same->second.front();
+        for (size_t e = 1; e < same->second.size(); ++e) {
+            const TSection& section = *same->second[e];
             // The list is prepared more than once a run: one warning is enough.
             const std::string warning = "Warning : " + section.TypeName() + " entry of package " +
                                         section.WrittenName() + ", part number " + section.PartNumber() +

@@ -175,30 +175,27 @@ bool CheckIfPartExistsExt(const std::string& PartName, const TPartSearchOptions&
 }
 
 void TLibraryEntryIndex::Add(const std::string& PackageName, const std::string& PartNumber) {
-    std::vector<std::string>& numbers = FEntries[PackageName];
-    if (std::find(numbers.begin(), numbers.end(), PartNumber) == numbers.end()) numbers.push_back(PartNumber);
+    TNumbers& numbers = FEntries[PackageName];
+    numbers.Exact.insert(PartNumber);
+    numbers.FirstByCaselessName.emplace(UpperCase(PartNumber), PartNumber);
 }
 
 bool TLibraryEntryIndex::HasSeveralEntries(const std::string& PackageName) const {
     const auto it = FEntries.find(PackageName);
-    return it != FEntries.end() && it->second.size() > 1;
+    return it != FEntries.end() && it->second.Exact.size() > 1;
 }
 
 bool TLibraryEntryIndex::HasEntry(const std::string& PackageName, const std::string& PartNumber) const {
     const auto it = FEntries.find(PackageName);
-    return it != FEntries.end() && std::any_of(it->second.begin(), it->second.end(),
-                                               [&](const std::string& n) { return SameText(n, PartNumber); });
+    return it != FEntries.end() && it->second.FirstByCaselessName.count(UpperCase(PartNumber)) > 0;
 }
 
 std::string TLibraryEntryIndex::ListedPartNumber(const std::string& PackageName,
                                                  const std::string& PartNumber) const {
     const auto it = FEntries.find(PackageName);
-    if (it == FEntries.end()) return PartNumber;
-    const std::vector<std::string>& numbers = it->second;
-    if (std::find(numbers.begin(), numbers.end(), PartNumber) != numbers.end()) return PartNumber;
-    for (const std::string& n : numbers)
-        if (SameText(n, PartNumber)) return n;
-    return PartNumber;
+    if (it == FEntries.end() || it->second.Exact.count(PartNumber)) return PartNumber;
+    const auto first = it->second.FirstByCaselessName.find(UpperCase(PartNumber));
+    return first != it->second.FirstByCaselessName.end() ? first->second : PartNumber;
 }
 
 void TLibraryNameLookup::Add(const std::string& WrittenName, const std::string& CleanName) {

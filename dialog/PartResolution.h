@@ -88,8 +88,13 @@ class TLibraryEntryIndex {
     }
 
   private:
-    // package name -> its part numbers, each once, in library order
-    std::map<std::string, std::vector<std::string>> FEntries;
+    // A package's part numbers as written, and the first spelling (in library order) of
+    // each upper-cased one: looked up, never walked, once per placement.
+    struct TNumbers {
+        std::set<std::string> Exact;
+        std::map<std::string, std::string> FirstByCaselessName;
+    };
+    std::map<std::string, TNumbers> FEntries; // by package name
 };
 
 // The library's spelling of a placement's package, looked up without a walk over the
