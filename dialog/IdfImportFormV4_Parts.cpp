@@ -374,13 +374,20 @@ std::set<int> TIdfImportFormV4::LaterLibraryEntries() const {
 
 void TIdfImportFormV4::SetMechPartFlag() {
     // A MECHANICAL entry after an ELECTRICAL one of the same package and part number
-    // is left out of the part, so it does not make the part mechanical.
+    // is left out of the part, so it does not make the part mechanical. A placement's
+    // package is the library's spelling of it: names that differ in letter case are
+    // packages of their own.
     const std::set<int> later = LaterLibraryEntries();
+    std::set<std::string> mechanical;
     for (int i = 0; i < FImportIDF->SectionList().Count(); ++i) {
         const TSection& section = *FImportIDF->SectionList()[i];
-        if (section.SectType() == stMECHANICAL && !later.count(i) &&
-            FPartPlaceList->GetIndexOfPackageName(section.GeometryName()) >= 0)
-            FPartPlaceList->SetAsMechPart(section.GeometryName());
+        if (section.SectType() == stMECHANICAL && !later.count(i)) mechanical.insert(section.WrittenName());
+    }
+    if (mechanical.empty()) return;
+    const PartResolution::TLibraryNameLookup libraryNames = LibraryNameLookup();
+    for (int k = 0; k < FPartPlaceList->Count(); ++k) {
+        TIdfPartPlacementObject& p = *FPartPlaceList->Items(k);
+        if (mechanical.count(LibraryPackageName(p, libraryNames))) p.FIsElectrical = false;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "CommonObjects/IDFfile.h"
+#include "CommonObjects/IdfPartPlacement.h"
 #include "platform/SysUtils.h"
 #include "tests/dialog/DialogTestSupport.h"
 
@@ -95,6 +96,27 @@ TEST_F(DialogTest, SelectionListsKeepTheFileOrderOfNamesEqualButForCase) {
     EXPECT_EQ(Items(f.SelectedDesignatorsCheckListBox),
               (std::vector<std::string>{"Q1=A", "q1=a", "r1=b", "R1=B"}));
     EXPECT_EQ(Items(f.SelectedPackageNamesCheckListBox), (std::vector<std::string>{"A", "b"}));
+}
+
+// Package names that differ only in letter case are packages of their own: a
+// MECHANICAL entry makes only the placements of its own package mechanical.
+TEST_F(DialogTest, AMechanicalEntryMakesOnlyItsOwnPackageMechanical) {
+    const std::string box = "0 0 0 0\n0 1 0 0\n0 1 1 0\n0 0 0 0\n";
+    Dir.Write("boards/kinds.emn",
+              ".HEADER\nBOARD_FILE 3.0 \"T\" 2026/01/01.00:00:00 1\nkinds MM\n.END_HEADER\n"
+              ".BOARD_OUTLINE UNOWNED\n1.6\n0 0 0 0\n0 9 0 0\n0 9 9 0\n0 0 0 0\n"
+              ".END_BOARD_OUTLINE\n.PLACEMENT\n"
+              "Box PN E1\n1 1 0 0 TOP PLACED\nBOX PN M1\n5 5 0 0 TOP PLACED\n.END_PLACEMENT\n");
+    Dir.Write("boards/kinds.emp", ".HEADER\nLIBRARY_FILE 3.0 \"T\" 2026/01/01.00:00:00 1\n.END_HEADER\n"
+                                  ".ELECTRICAL\nBox PN MM 1\n" +
+                                      box + ".END_ELECTRICAL\n.MECHANICAL\nBOX PN MM 2\n" + box +
+                                      ".END_MECHANICAL\n");
+    ShowWith(*Form, "kinds.emn");
+    Form->PrepareGlobalPlacementList();
+    const TIdfPartPlacementObjectList& placed = *Form->FPartPlaceList;
+    ASSERT_EQ(placed.Count(), 2);
+    for (int i = 0; i < placed.Count(); ++i)
+        EXPECT_EQ(placed.Items(i)->FIsElectrical, placed.Items(i)->FDes == "E1") << placed.Items(i)->FDes;
 }
 
 TEST_F(DialogTest, ShowModalRunsTheShowSequenceOnceTheLoopRuns) {
