@@ -140,6 +140,20 @@ void BM_ImportBoardOfPackages(benchmark::State& state) {
         state.counters["us_per_package"] =
             Seconds / static_cast<double>(state.iterations()) / Placements * 1e6;
 }
+
+// The sizes and timing of a benchmark of whole imports: 1,000 to 8,000, one
+// run each.
+void WholeImportSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Arg(8000)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oNLogN);
+}
+
 // One package with a library entry per part number, a placement per part
 // number: each (package, part number) is an auto part of its own, so a walk
 // over the package's entries for each placement shows as N squared.
@@ -175,25 +189,9 @@ void BM_ImportBoardOfPartNumbers(benchmark::State& state) {
     fs::remove_all(Folder, ec);
     state.SetComplexityN(Placements);
 }
-BENCHMARK(BM_ImportBoardOfPartNumbers)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ImportBoardOfPartNumbers)->Apply(WholeImportSizes);
 
-BENCHMARK(BM_ImportBoardOfPackages)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ImportBoardOfPackages)->Apply(WholeImportSizes);
 
 } // namespace
 
