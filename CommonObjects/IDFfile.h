@@ -168,8 +168,8 @@ class TSection {
     void Delete(int index);
     void Clear() { FItems.clear(); }
     // Moves every record of Other to the end of this section, with Other's
-    // hole and placement counts, log lines and properties; Other is left
-    // without records.
+    // hole, placement and loop counts, log lines and properties; Other is
+    // left without records.
     void AppendRecordsOf(TSection& Other);
 
     // ---- properties ----

@@ -56,6 +56,7 @@ void TSection::AppendRecordsOf(TSection& Other) {
     Other.FItems.clear();
     FNumDrilledHoles += Other.FNumDrilledHoles;
     FNumPlaceMents += Other.FNumPlaceMents;
+    FNumLoops += Other.FNumLoops;
     FLog->AddStrings(*Other.FLog);
     FProperties->AddStrings(*Other.FProperties);
 }

@@ -478,6 +478,7 @@ TEST(IdfReader, RepeatedHoleAndPlacementSectionsAreReadAsOne) {
     EXPECT_EQ(kinds, (std::vector<TSectionType>{stHEADER, stDRILLED_HOLES, stPLACEMENT}));
     EXPECT_EQ(idf.FindFirstSection(stDRILLED_HOLES)->Count(), 2);
     EXPECT_EQ(idf.FindFirstSection(stDRILLED_HOLES)->NumDrilledHoles(), 2);
+    EXPECT_EQ(idf.FindFirstSection(stDRILLED_HOLES)->NumLoops(), 2);
     EXPECT_EQ(idf.FindFirstSection(stPLACEMENT)->Count(), 3);
     EXPECT_EQ(idf.FindFirstSection(stPLACEMENT)->NumPlacements(), 3);
     EXPECT_EQ(idf.DrilledHolesInPCB(), "2");
