@@ -438,8 +438,7 @@ void Observe(const std::string& file, THiveSaveStage stage) {
 
 // Temporary files of saves that were killed before their rename. Only a save
 // that holds the hive's lock calls this: no other save is writing one then.
-void RemoveLeftTemporaries(const std::string& file, const THiveLock& lock) {
-    if (!lock.Held()) return;
+void RemoveLeftTemporaries(const std::string& file) {
     const std::string prefix = ExtractFileName(file) + ".tmp";
     for (const std::string& name : ListFolder(ExtractFilePath(file))) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
@@ -473,11 +472,10 @@ int SyncFolder(const std::string& file) {
 // Writes the hive under the hive's lock: a save that does not hold it writes
 // and removes nothing. The new file keeps the mode (and where it can the
 // owner) of the file it replaces; a new one gets the user's default mode.
+// The caller has refused a file the user made read-only.
 void SaveHive(const std::string& file, const THive& hive, const THiveLock& lock) {
-    // A settings file the user made read-only is not replaced.
-    RefuseReadOnly(file);
     if (!lock.Held()) CannotWrite(file, lock.Why() + "; nothing was written");
-    RemoveLeftTemporaries(file, lock);
+    RemoveLeftTemporaries(file);
     struct stat old {};
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     // The process's own name: under the lock, no other save uses it, and a
@@ -654,12 +652,15 @@ void EnsureLoaded(TBatch& b) {
 
 void SaveBatch(TBatch& b) {
     if (!b.Dirty) return;
+    THiveLock lock(b.File);
+    THive disk;
+    std::string why;
+    if (LoadHive(b.File, lock, disk, &why) == TLoad::Unreadable) CannotRead(b.File, why);
+    // A file that can never take the changes fails at once; one that could
+    // but whose save failed keeps them in the process.
+    RefuseReadOnly(b.File);
+    Merge(disk, b.Base, b.Mine);
     try {
-        THiveLock lock(b.File);
-        THive disk;
-        std::string why;
-        if (LoadHive(b.File, lock, disk, &why) == TLoad::Unreadable) CannotRead(b.File, why);
-        Merge(disk, b.Base, b.Mine);
         SaveHive(b.File, disk, lock);
     } catch (const ERegistryException&) {
         KeepUnsaved(b.File, b.Base, b.Mine);

@@ -275,6 +275,21 @@ TEST(TRegistryBatch, AWriteAReadOnlyFileCannotTakeFailsAtOnceAndLeavesTheBatchAs
     }
     EXPECT_EQ(hive.Text(), before);
     ::chmod(hive.Path().c_str(), 0600);
+
+    // A file made read-only while a batch gathers: its save fails at once,
+    // and its changes are not kept to go with a later save.
+    {
+        TRegistryBatch batch;
+        ASSERT_TRUE(reg.OpenKey("\\K", false));
+        reg.WriteInteger("b", 2);
+        ::chmod(hive.Path().c_str(), 0444);
+        EXPECT_THROW(batch.Commit(), ERegistryException);
+    }
+    EXPECT_EQ(hive.Text(), before);
+    ::chmod(hive.Path().c_str(), 0600);
+    reg.WriteInteger("c", 3);
+    EXPECT_FALSE(reg.ValueExists("b")) << "a change the file could never take is not kept";
+    EXPECT_EQ(hive.Text().find("\"b\""), std::string::npos) << hive.Text();
 }
 
 // A save killed at each of its steps leaves a file that reads whole: the old
