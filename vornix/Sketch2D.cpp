@@ -270,6 +270,19 @@ bool IsClosed(const std::vector<Seg>& segs, double tol) {
     return inLoops == segs.size();
 }
 
+bool OnSeg(const Seg& s, Pt p, double tol) {
+    if (s.Kind == SegKind::Line) {
+        const double dx = s.B.x - s.A.x, dy = s.B.y - s.A.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0 ? std::clamp(((p.x - s.A.x) * dx + (p.y - s.A.y) * dy) / length2, 0.0, 1.0) : 0;
+        return Dist({s.A.x + t * dx, s.A.y + t * dy}, p) <= tol;
+    }
+    const double radius = Radius(s);
+    if (std::fabs(Dist(p, s.C) - radius) > tol) return false;
+    return AngleWithin(AngleOf(s.C, p), AngleOf(s.C, s.A), ArcSweep(s), tol / std::max(radius, tol));
+}
+
 Box2 SegBox(const Seg& s) {
     Box2 b;
     if (s.Kind == SegKind::Line) {

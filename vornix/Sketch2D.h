@@ -115,6 +115,9 @@ struct Box2 {
     bool Contains(const Box2& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
 };
 Box2 SegBox(const Seg& seg);
+// Whether p lies on the piece, within tol (on an arc: within tol of its
+// circle and between its ends).
+bool OnSeg(const Seg& seg, Pt p, double tol);
 Box2 LoopBox(const std::vector<Seg>& segs, const Loop& loop);
 
 } // namespace vx2d

@@ -549,7 +549,7 @@ class TWallFinder {
         const gp_Pnt middle = surface.Value((surface.FirstUParameter() + surface.LastUParameter()) / 2,
                                             (surface.FirstVParameter() + surface.LastVParameter()) / 2);
         const vx2d::Pt p = FWalls.F.ToLocal(middle);
-        const auto on = [&](size_t k) { return OnSeg(FWalls.Segs[k], p); };
+        const auto on = [&](size_t k) { return vx2d::OnSeg(FWalls.Segs[k], p, kTolerance); };
         const auto cell = FCells.find(Key(Cell(p.x), Cell(p.y)));
         if (cell != FCells.end() && std::any_of(cell->second.begin(), cell->second.end(), on)) return true;
         return std::any_of(FLong.begin(), FLong.end(), on);
@@ -561,28 +561,6 @@ class TWallFinder {
     int64_t Cell(double v) const { return static_cast<int64_t>(std::floor(v / FCell)); }
     static uint64_t Key(int64_t x, int64_t y) {
         return (static_cast<uint64_t>(x) << 32) ^ static_cast<uint64_t>(y & 0xFFFFFFFF);
-    }
-
-    static bool OnSeg(const vx2d::Seg& seg, vx2d::Pt p) {
-        if (seg.Kind == vx2d::SegKind::Line) {
-            const double dx = seg.B.x - seg.A.x, dy = seg.B.y - seg.A.y;
-            const double length2 = dx * dx + dy * dy;
-            double t = length2 > 0 ? ((p.x - seg.A.x) * dx + (p.y - seg.A.y) * dy) / length2 : 0;
-            t = std::clamp(t, 0.0, 1.0);
-            return std::hypot(seg.A.x + t * dx - p.x, seg.A.y + t * dy - p.y) <= kTolerance;
-        }
-        const double radius =
-            seg.Kind == vx2d::SegKind::Circle ? seg.R : std::hypot(seg.A.x - seg.C.x, seg.A.y - seg.C.y);
-        if (std::fabs(std::hypot(p.x - seg.C.x, p.y - seg.C.y) - radius) > kTolerance) return false;
-        if (seg.Kind == vx2d::SegKind::Circle) return true;
-        // On an arc: counter-clockwise from its start no farther than its end.
-        const double twoPi = 2 * M_PI;
-        const auto angle = [&](vx2d::Pt q) { return std::atan2(q.y - seg.C.y, q.x - seg.C.x); };
-        const double start = angle(seg.A);
-        const double sweep = std::fmod(angle(seg.B) - start + 2 * twoPi, twoPi);
-        const double at = std::fmod(angle(p) - start + 2 * twoPi, twoPi);
-        const double slack = kTolerance / std::max(radius, kTolerance);
-        return at <= (sweep == 0 ? twoPi : sweep) + slack || at >= twoPi - slack;
     }
 
     const TCutWalls& FWalls;

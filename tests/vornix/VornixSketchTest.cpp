@@ -188,6 +188,27 @@ TEST(SketchCore, NestingMakesHolesAndIslands) {
                 3.141592653589793, 1e-12);
 }
 
+TEST(SketchCore, OnSegTakesLinesWithinTheirEndsAndArcsBetweenTheirEnds) {
+    vx2d::FigureSet set;
+    set.AddLine({0, 0}, {2, 0});
+    set.AddArc({0, 0}, {1, 0}, {0, 1}); // the quarter from 0 to 90 degrees
+    set.AddCircle({5, 5}, 1);
+    const auto& segs = set.Segs();
+    const double tol = 1e-6;
+    struct Case {
+        int seg;
+        vx2d::Pt p;
+        bool on;
+    } cases[] = {
+        {0, {1, 0}, true},      {0, {2 + 5e-7, 0}, true}, {0, {2.1, 0}, false},    {0, {1, 1e-3}, false},
+        {1, {0.6, 0.8}, true},  {1, {1, 0}, true},        {1, {-0.6, 0.8}, false}, {1, {0.6, -0.8}, false},
+        {1, {0.5, 0.5}, false}, {2, {5, 4}, true},        {2, {4, 5}, true},       {2, {5, 5}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vx2d::OnSeg(segs[static_cast<size_t>(c.seg)], c.p, tol), c.on)
+            << "piece " << c.seg << " at (" << c.p.x << ", " << c.p.y << ")";
+}
+
 TEST(SketchErrors, BadCallsRaiseEOleException) {
     auto root = NewRoot();
     auto part = root->NewPart("P", 0);
