@@ -414,19 +414,25 @@ void TIdfImportFormV4::MarkLogsAsRead() {
     FReadWarningCount = FRunWarningStart = FImportIDF->FWarningLog.Count();
 }
 
-std::vector<std::string> TIdfImportFormV4::RunErrorLines() const {
-    const TSearchStringList& log = FImportIDF->FErrorLog;
-    const int read = std::min(FReadErrorCount, log.Count());
+namespace {
+
+// The lines of Log a run's verdict counts: those found while reading (the
+// first Read) and those from the run's first line (Start) on.
+std::vector<std::string> RunLines(const TSearchStringList& Log, int Read, int Start) {
     std::vector<std::string> lines;
-    for (int i = 0; i < log.Count(); ++i)
-        if (i < read || i >= FRunErrorStart) lines.push_back(log[i]);
+    for (int i = 0; i < Log.Count(); ++i)
+        if (i < Read || i >= Start) lines.push_back(Log[i]);
     return lines;
 }
 
+} // namespace
+
+std::vector<std::string> TIdfImportFormV4::RunErrorLines() const {
+    return RunLines(FImportIDF->FErrorLog, FReadErrorCount, FRunErrorStart);
+}
+
 int TIdfImportFormV4::RunWarningCount() const {
-    const int count = FImportIDF->FWarningLog.Count();
-    const int read = std::min(FReadWarningCount, count);
-    return read + count - std::min(count, std::max(read, FRunWarningStart));
+    return static_cast<int>(RunLines(FImportIDF->FWarningLog, FReadWarningCount, FRunWarningStart).size());
 }
 
 void TIdfImportFormV4::AddRunWarning(const std::string& Line) {

@@ -348,7 +348,6 @@ void TIdfImportFormV4::AddOutlinesToPlacementList() {
                                         ", left out : the " + found->TypeName() + " entry before it is used";
             AddRunWarning(warning);
         }
-        if (!found) continue;
         handled.insert(UpperCase(p.FPartName));
         p.FHeight = found->Thickness();
         TBoardOutlineObjectList outline;
